@@ -1,5 +1,7 @@
 #!/bin/sh
-# Runs inside xvfb-run for scripts/screenshots.sh: starts the program on a
+# Runs inside xvfb-run for scripts/screenshots.sh: starts the program
+# without a project and photographs the welcome screen, shows the tile
+# library and photographs the library window, then starts the program on a
 # project, photographs the depth-map window, switches with F3 and F9 and
 # photographs the tile-map window (its tile duplicated to three bands) and
 # the afterburner window, opens "Getting started..." from the Help menu
@@ -8,6 +10,48 @@ set -e
 program="$1"
 project="$2"
 out="$3"
+
+# The first visible window whose name matches, waiting for it to come up.
+wait_for() {
+  found=""
+  for _ in $(seq 1 100); do
+    found="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)"
+    [ -n "$found" ] && break
+    sleep 0.2
+  done
+  echo "$found"
+}
+
+# A window the program shows by itself: photographed, then closed with Escape.
+shoot_dialog() {
+  name="$1"
+  file="$2"
+  shift 2
+  "$@" &
+  dialog_pid=$!
+  dialog="$(wait_for "^$name\$")"
+  if [ -z "$dialog" ]; then
+    echo "the window $name did not come up" >&2
+    kill "$dialog_pid" 2>/dev/null || true
+    exit 1
+  fi
+  sleep 1.5
+  import -window "$dialog" "$out/$file"
+  xdotool windowfocus --sync "$dialog" key Escape
+  sleep 1
+}
+
+# The welcome screen of a first start; Escape is its "Start", Ctrl+Q ends.
+shoot_dialog "Welcome" welcome-screen.png "$program"
+main="$(wait_for 'Lumora Release 2')"
+[ -n "$main" ] && xdotool windowfocus --sync "$main" key ctrl+q
+sleep 1
+kill "$dialog_pid" 2>/dev/null || true
+wait "$dialog_pid" 2>/dev/null || true
+
+shoot_dialog "Tile Library" library-window.png "$(dirname "$program")/lumora-show-window" tile-library
+kill "$dialog_pid" 2>/dev/null || true
+wait "$dialog_pid" 2>/dev/null || true
 "$program" "$project" &
 pid=$!
 window=""
