@@ -2,6 +2,7 @@
 // display.
 
 #include "afterburner/tool_ab.h"
+#include "afterburner/tool_ab_text.h"
 #include "cli_scene.h"
 #include "common/lumora_error.h"
 #include "common/numeric.h"
@@ -10,8 +11,10 @@
 #include "depthmap/tool_dm_image.h"
 #include "imageio/picture_file.h"
 #include "imageio/pixel_engine_conversion.h"
+#include "interrupt_signal.h"
 #include "models/model_object_factory.h"
 #include "plugins/tool_dm_plugin.h"
+#include "png_file_writer.h"
 #include "progress_bar.h"
 #include "project/project.h"
 #include "project/project_file.h"
@@ -27,6 +30,7 @@
 
 #include <QGuiApplication>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 using namespace lumora;
@@ -34,6 +38,8 @@ using namespace lumora;
 namespace {
 
 constexpr int kFailure = 2;
+// A process stopped by a signal answers 128 + its number, as the shells do.
+constexpr int kSignalExitBase = 128;
 // The pictures inside a saved project: the program's default JPEG quality.
 constexpr int32_t kProjectImageQuality = 80;
 
@@ -49,6 +55,42 @@ int Fail(const QString& message)
 {
     std::fprintf(stderr, "lumora-render: %s\n", qPrintable(message));
     return kFailure;
+}
+
+bool Interrupted()
+{
+    return cli::CaughtInterruptSignal() != 0;
+}
+
+int StopInterrupted()
+{
+    std::fprintf(stderr, "lumora-render: interrupted; no picture was written\n");
+    return kSignalExitBase + cli::CaughtInterruptSignal();
+}
+
+// Qt's GUI and font machinery takes a noticeable part of a small render's
+// time; it is started only for what draws text: the example scene, a
+// project (its objects may hold text), a plug-in, a 3D text or a text laid
+// over the stereogram.
+bool NeedsTextDrawing(const cli::RenderRequest& request)
+{
+    if (request.Example || !request.ProjectPath.isEmpty() || request.Thumbnail ||
+        !request.PlugInPath.isEmpty() || !request.Text3D.isEmpty())
+        return true;
+    for (const cli::AfterburnerRequest& object : request.Afterburner)
+        if (object.Kind == Tool_ab_text::KindCode)
+            return true;
+    return false;
+}
+
+// The composed picture, in the format of the output name: PNG through the
+// program's own fast writer, the others through the picture files.
+bool WriteOutput(const QString& path, int filter, const TPixelEngine& picture)
+{
+    if (filter == kSavePng)
+        return cli::WritePngFile(path, picture, Interrupted);
+    SavePictureFile(path, FromPixelEngine(picture), filter);
+    return true;
 }
 
 // Any picture file the program reads (BMP, JPEG, PCX, Targa, PNG), by its
@@ -211,9 +253,10 @@ int Run(const cli::RenderRequest& request)
     TileRandomSource tileRandom =
         request.Seed ? TileRandomSource(random, *request.Seed) : TileRandomSource(random);
     cli::StderrProgressBar progress(request.Progress);
-    RenderStereogram(project, tileRandom, &progress);
-    SavePictureFile(request.OutputPath, FromPixelEngine(*project.Afterburner.Picture()),
-                    outputFilter);
+    if (Interrupted() || !RenderStereogram(project, tileRandom, &progress))
+        return StopInterrupted();
+    if (!WriteOutput(request.OutputPath, outputFilter, *project.Afterburner.Picture()))
+        return StopInterrupted();
     std::printf("%s\n", qPrintable(request.OutputPath));
     return 0;
 }
@@ -222,6 +265,7 @@ int Run(const cli::RenderRequest& request)
 
 int main(int argc, char** argv)
 {
+    cli::CatchInterruptSignals();
     // The renderer never needs a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -232,13 +276,15 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
+    std::optional<QGuiApplication> app;
     try {
         const cli::RenderRequest request = cli::ParseRenderArguments(arguments);
         if (request.Help) {
             std::printf("%s", qPrintable(cli::UsageText()));
             return 0;
         }
+        if (NeedsTextDrawing(request))
+            app.emplace(qtArgc, argv);
         return Run(request);
     } catch (const cli::UsageError& e) {
         return Fail(QString::fromStdString(e.what()));
