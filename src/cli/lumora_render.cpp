@@ -95,13 +95,18 @@ bool WriteOutput(const QString& path, int filter, const TPixelEngine& picture)
 
 // Any picture file the program reads (BMP, JPEG, PCX, Targa, PNG), by its
 // extension.
-QImage ReadPicture(const QString& path, const char* role)
+Bitmap ReadBitmap(const QString& path, const char* role)
 {
     try {
-        return LoadPictureFile(path).ToQImage();
+        return LoadPictureFile(path);
     } catch (const LumoraError& e) {
         throw LumoraError("cannot read the " + std::string(role) + " picture: " + e.what());
     }
+}
+
+QImage ReadPicture(const QString& path, const char* role)
+{
+    return ReadBitmap(path, role).ToQImage();
 }
 
 // The format the output name's extension asks for.
@@ -137,9 +142,14 @@ void BuildDepth(const cli::RenderRequest& request, Project& project)
     if (request.Example) {
         BuildExampleDepthScene(project.Depth);
     } else {
-        const QImage depthPicture = ReadPicture(request.DepthPath, "depth");
-        CheckRenderSize(depthPicture.width(), depthPicture.height());
-        const std::unique_ptr<TPixelEngine256> depth = cli::DepthMapFromPicture(depthPicture);
+        // Straight from the file's pixels to grey: a large depth picture
+        // is not copied through further colour pictures.
+        std::unique_ptr<TPixelEngine256> depth;
+        {
+            const Bitmap depthPicture = ReadBitmap(request.DepthPath, "depth");
+            CheckRenderSize(depthPicture.Width(), depthPicture.Height());
+            depth = cli::DepthMapFromPicture(depthPicture);
+        }
         project.Depth.VorlageWidth = depth->Width();
         project.Depth.VorlageHeight = depth->Height();
         AppendImageObject(project.Depth, IntRect{0, 0, depth->Width(), depth->Height()}, *depth,
