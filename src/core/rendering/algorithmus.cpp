@@ -71,8 +71,6 @@ void Algorithmus::PrepareRender(const RenderOptions& options, const TPixelEngine
     tileColumnOffset_.resize(static_cast<size_t>(tos_));
     for (int c = 0; c < tos_; ++c)
         tileColumnOffset_[static_cast<size_t>(c)] = (c / os_) * 3;
-
-    reach_ = 1;
 }
 
 void Algorithmus::BuildSeparationTable()
@@ -86,28 +84,20 @@ void Algorithmus::BuildSeparationTable()
                 ? 0
                 : static_cast<int32_t>(Round(static_cast<double>(eos_ * dist) / denominator));
     }
-    int64_t farthestReach = 0;
     for (int d = 0; d < kLevels; ++d) {
         const int32_t s = separation_[static_cast<size_t>(LevelOfDepth(static_cast<uint8_t>(d)))];
         separationOfDepth_[static_cast<size_t>(d)] = s;
         halfSeparationOfDepth_[static_cast<size_t>(d)] = s / 2;
-        farthestReach = std::max<int64_t>(farthestReach, int64_t(s) - s / 2);
     }
-    // Beyond the row's width a link is never made; the reach need not be
-    // longer.
-    reach_ = static_cast<int>(std::min<int64_t>(farthestReach, wos_) + 1);
     storage_ = RowStorage{};
     storage_.linkLeft.resize(StorageSize());
     storage_.linkRight.resize(StorageSize());
     storage_.colours.resize(StorageSize());
 }
 
-// The link pass writes a little beyond the row: the positions it marks free
-// ahead of itself, and one spare entry that takes the stores of links it
-// does not break.
 size_t Algorithmus::StorageSize() const
 {
-    return static_cast<size_t>(wos_) + static_cast<size_t>(reach_) + 2;
+    return static_cast<size_t>(wos_) + 2;
 }
 
 void Algorithmus::CheckBuffers(const TPixelEngine256& depthMap, const TPixelEngine& tileBitmap,
@@ -146,21 +136,17 @@ void Algorithmus::RenderRowWith(RowStorage& storage, int r, const TPixelEngine25
 // arrays are int32 and uint32, which may alias the int members, and the
 // compiler would reload those after every store.
 //
-// The link step is written without branches on the links met: which of
-// them is broken and whether the new one is made are selected values, and
-// a store that must not happen goes to the spare entry beyond the row. The
-// entries ahead of the pass are marked free as the pass moves, so the row
-// is walked once.
+// The link step keeps its branches: in a real depth map nearly every
+// position links freely, so they are well predicted, and a form without
+// branches (selected values, stores sent to a spare entry) measured slower.
 void Algorithmus::LinkRow(const uint8_t* depthRow, int32_t* const linkLeft,
                           int32_t* const linkRight) const
 {
     const int wos = wos_;
     const int os = os_;
-    const int reach = reach_;
     const int32_t* const separationOfDepth = separationOfDepth_.data();
     const int32_t* const halfSeparationOfDepth = halfSeparationOfDepth_.data();
-    const int32_t spare = wos + reach;
-    for (int x = 0; x < reach; ++x) {
+    for (int x = 0; x < wos; ++x) {
         linkLeft[x] = x;
         linkRight[x] = x;
     }
@@ -172,24 +158,32 @@ void Algorithmus::LinkRow(const uint8_t* depthRow, int32_t* const linkLeft,
         int32_t left = x - halfSeparationOfDepth[d];
         int32_t right = left + s;
         for (const int end = x + os; x < end; ++x, ++left, ++right) {
-            const int32_t ahead = x + reach;
-            linkLeft[ahead] = ahead;
-            linkRight[ahead] = ahead;
             if (left < 0 || right >= wos)
                 continue;
+            bool visible = true;
             const int32_t partnerOfRight = linkLeft[right];
+            if (partnerOfRight != right) {
+                if (partnerOfRight < left) {
+                    // The old link spans farther: the nearer point hides it.
+                    linkRight[partnerOfRight] = partnerOfRight;
+                    linkLeft[right] = right;
+                } else {
+                    visible = false;
+                }
+            }
             const int32_t partnerOfLeft = linkRight[left];
-            // A partner farther out than the new link's ends spans farther:
-            // the nearer point hides it, and its link is broken. A partner
-            // within the ends is nearer and hides the new link.
-            const bool breakRight = partnerOfRight < left;
-            const bool breakLeft = partnerOfLeft > right;
-            const bool visible =
-                (partnerOfRight == right || breakRight) && (partnerOfLeft == left || breakLeft);
-            linkRight[breakRight ? partnerOfRight : spare] = partnerOfRight;
-            linkLeft[breakLeft ? partnerOfLeft : spare] = partnerOfLeft;
-            linkLeft[right] = visible ? left : (breakRight ? right : partnerOfRight);
-            linkRight[left] = visible ? right : (breakLeft ? left : partnerOfLeft);
+            if (partnerOfLeft != left) {
+                if (partnerOfLeft > right) {
+                    linkLeft[partnerOfLeft] = partnerOfLeft;
+                    linkRight[left] = left;
+                } else {
+                    visible = false;
+                }
+            }
+            if (visible) {
+                linkLeft[right] = left;
+                linkRight[left] = right;
+            }
         }
     }
 }

@@ -99,9 +99,6 @@ private:
     std::array<int32_t, kLevels> separation_{};
     std::array<int32_t, kLevels> separationOfDepth_{}; // by depth byte
     std::array<int32_t, kLevels> halfSeparationOfDepth_{};
-    // How far right of its position a link can reach, plus one: the link
-    // pass marks positions free just before it can reach them.
-    int reach_ = 1;
     std::vector<int32_t> tileColumnOffset_; // byte offset of tile column, by x mod Tos
     // RenderRow's storage, sized once for the largest row of the render.
     RowStorage storage_;
