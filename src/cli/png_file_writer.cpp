@@ -5,135 +5,159 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QThread>
+#include <QThreadPool>
+#include <algorithm>
 #include <array>
-#include <csetjmp>
-#include <cstdio>
+#include <cstdint>
 #include <string>
+#include <vector>
 
-#include <png.h>
+#include <zlib.h>
 
 namespace lumora::cli {
 
 namespace {
 
 // Level 1 deflates a stereogram about as small as the default level does:
-// its rows repeat the tile every few hundred bytes, which the fastest
-// match search finds as well, at a fraction of the time. The rows go in
+// its rows repeat the tile every few hundred bytes, which the fastest match
+// search finds as well, at a fraction of the time. The rows go in
 // unfiltered for the same reason: a filter would only cost time.
 constexpr int kDeflateLevel = 1;
-// Rows written between two questions whether the writing is cancelled.
-constexpr int kRowsPerBand = 64;
-// Larger pieces of deflated data mean fewer, larger writes.
-constexpr png_size_t kDeflateBufferBytes = 1 << 16;
+// The picture is deflated in bands of about this many bytes, side by side
+// on every core; each band starts without the previous band's history,
+// which costs a few bytes per band.
+constexpr size_t kBandBytes = size_t(1) << 20;
 // 96 pixels per inch, the resolution the program's pictures carry.
-constexpr png_uint_32 kPixelsPerMetre = 3780;
+constexpr uint32_t kPixelsPerMetre = 3780;
+constexpr int kRawDeflateWindowBits = -15;
+constexpr int kMemoryLevel = 8;
 
-// libpng reports errors through a callback that must not return; it jumps
-// back to the setjmp of the function that made the failing call. Those
-// functions hold no objects with destructors.
-struct ErrorState
+using Bytes = std::vector<uint8_t>;
+
+void PutU32(Bytes& out, uint32_t v)
 {
-    std::jmp_buf jump{};
-    std::array<char, 200> message{};
+    out.push_back(static_cast<uint8_t>(v >> 24));
+    out.push_back(static_cast<uint8_t>(v >> 16));
+    out.push_back(static_cast<uint8_t>(v >> 8));
+    out.push_back(static_cast<uint8_t>(v));
+}
+
+// A chunk: length, type, data, and the CRC of type and data.
+Bytes Chunk(const char (&type)[5], const uint8_t* data, size_t length)
+{
+    Bytes chunk;
+    chunk.reserve(length + 12);
+    PutU32(chunk, static_cast<uint32_t>(length));
+    chunk.insert(chunk.end(), type, type + 4);
+    chunk.insert(chunk.end(), data, data + length);
+    uLong crc = crc32(0L, Z_NULL, 0);
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(type), 4);
+    if (length > 0) // zlib takes a null buffer for "start again"
+        crc = crc32_z(crc, data, length);
+    PutU32(chunk, static_cast<uint32_t>(crc));
+    return chunk;
+}
+
+Bytes Chunk(const char (&type)[5], const Bytes& data)
+{
+    return Chunk(type, data.data(), data.size());
+}
+
+Bytes Header(const TPixelEngine& picture)
+{
+    Bytes header = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    Bytes ihdr;
+    PutU32(ihdr, static_cast<uint32_t>(picture.Width()));
+    PutU32(ihdr, static_cast<uint32_t>(picture.Height()));
+    ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0}); // 8 bits, RGB, deflate, no filter, no interlace
+    const Bytes ihdrChunk = Chunk("IHDR", ihdr);
+    header.insert(header.end(), ihdrChunk.begin(), ihdrChunk.end());
+    Bytes phys;
+    PutU32(phys, kPixelsPerMetre);
+    PutU32(phys, kPixelsPerMetre);
+    phys.push_back(1); // per metre
+    const Bytes physChunk = Chunk("pHYs", phys);
+    header.insert(header.end(), physChunk.begin(), physChunk.end());
+    return header;
+}
+
+// Picture rows [first, end) from the top, deflated on their own.
+struct Band
+{
+    int first = 0;
+    int end = 0;
+    bool last = false;
+    Bytes deflated;
+    uLong adler = 0;
+    size_t rawLength = 0;
+    bool ok = false;
 };
 
-void OnPngError(png_structp png, png_const_charp message)
+// The band's scanlines: filter byte 0, then red, green, blue per pixel
+// (the buffer holds blue, green, red, and memory rows run bottom-up).
+Bytes Scanlines(const TPixelEngine& picture, int first, int end)
 {
-    auto* state = static_cast<ErrorState*>(png_get_error_ptr(png));
-    std::snprintf(state->message.data(), state->message.size(), "%s", message);
-    std::longjmp(state->jump, 1);
-}
-
-void IgnorePngWarning(png_structp, png_const_charp) {}
-
-void WriteToFile(png_structp png, png_bytep data, png_size_t length)
-{
-    auto* file = static_cast<QSaveFile*>(png_get_io_ptr(png));
-    if (file->write(reinterpret_cast<const char*>(data), static_cast<qint64>(length)) !=
-        static_cast<qint64>(length))
-        png_error(png, "the file cannot be written");
-}
-
-void FlushFile(png_structp) {}
-
-struct Encoder
-{
-    ErrorState state;
-    png_structp png = nullptr;
-    png_infop info = nullptr;
-    Encoder()
-    {
-        png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, OnPngError, IgnorePngWarning);
-        if (png)
-            info = png_create_info_struct(png);
+    const size_t rowBytes = 1 + 3 * static_cast<size_t>(picture.Width());
+    Bytes raw(rowBytes * static_cast<size_t>(end - first));
+    uint8_t* out = raw.data();
+    for (int y = first; y < end; ++y) {
+        const uint8_t* in = picture.Row(picture.Height() - 1 - y);
+        *out++ = 0;
+        for (int x = 0; x < picture.Width(); ++x, in += 3, out += 3) {
+            out[0] = in[2];
+            out[1] = in[1];
+            out[2] = in[0];
+        }
     }
-    ~Encoder() { png_destroy_write_struct(&png, &info); }
-    Encoder(const Encoder&) = delete;
-    Encoder& operator=(const Encoder&) = delete;
-};
-
-enum class Outcome
-{
-    Written,
-    Cancelled,
-    Failed,
-};
-
-bool StartImage(Encoder& enc, QSaveFile& file, const TPixelEngine& picture)
-{
-    if (setjmp(enc.state.jump))
-        return false;
-    png_structp png = enc.png;
-    png_set_write_fn(png, &file, WriteToFile, FlushFile);
-    png_set_IHDR(png, enc.info, static_cast<png_uint_32>(picture.Width()),
-                 static_cast<png_uint_32>(picture.Height()), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_pHYs(png, enc.info, kPixelsPerMetre, kPixelsPerMetre, PNG_RESOLUTION_METER);
-    png_set_compression_level(png, kDeflateLevel);
-    png_set_compression_buffer_size(png, kDeflateBufferBytes);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_write_info(png, enc.info);
-    // The buffer holds blue, green, red: libpng swaps them as it writes.
-    png_set_bgr(png);
-    return true;
+    return raw;
 }
 
-// Picture rows [first, end) from the top; memory rows run bottom-up.
-bool WriteBand(Encoder& enc, const TPixelEngine& picture, int first, int end)
+void DeflateBand(const TPixelEngine& picture, Band& band) noexcept
 {
-    if (setjmp(enc.state.jump))
-        return false;
-    for (int y = first; y < end; ++y)
-        png_write_row(enc.png, picture.Row(picture.Height() - 1 - y));
-    return true;
-}
-
-bool FinishImage(Encoder& enc)
-{
-    if (setjmp(enc.state.jump))
-        return false;
-    png_write_end(enc.png, enc.info);
-    return true;
-}
-
-Outcome Encode(Encoder& enc, QSaveFile& file, const TPixelEngine& picture,
-               const WriteCancelled& cancelled)
-{
-    if (!enc.png || !enc.info || !StartImage(enc, file, picture))
-        return Outcome::Failed;
-    for (int first = 0; first < picture.Height(); first += kRowsPerBand) {
-        if (cancelled && cancelled())
-            return Outcome::Cancelled;
-        if (!WriteBand(enc, picture, first, std::min(picture.Height(), first + kRowsPerBand)))
-            return Outcome::Failed;
+    try {
+        Bytes raw = Scanlines(picture, band.first, band.end);
+        band.rawLength = raw.size();
+        band.adler = adler32_z(adler32(0L, Z_NULL, 0), raw.data(), raw.size());
+        z_stream z{};
+        if (deflateInit2(&z, kDeflateLevel, Z_DEFLATED, kRawDeflateWindowBits, kMemoryLevel,
+                         Z_DEFAULT_STRATEGY) != Z_OK)
+            return;
+        // The bound covers the end of the stream; a band that goes on ends
+        // with an empty stored block instead, a few bytes more.
+        band.deflated.resize(deflateBound(&z, static_cast<uLong>(raw.size())) + 64);
+        z.next_in = raw.data();
+        z.avail_in = static_cast<uInt>(raw.size());
+        z.next_out = band.deflated.data();
+        z.avail_out = static_cast<uInt>(band.deflated.size());
+        const int result = deflate(&z, band.last ? Z_FINISH : Z_SYNC_FLUSH);
+        band.ok = z.avail_in == 0 && (band.last ? result == Z_STREAM_END : result == Z_OK);
+        band.deflated.resize(z.total_out);
+        deflateEnd(&z);
+    } catch (...) {
+        band.ok = false;
     }
-    return FinishImage(enc) ? Outcome::Written : Outcome::Failed;
+}
+
+// Runs bands [0, count) side by side, band 0 on the calling thread.
+void DeflateSideBySide(const TPixelEngine& picture, std::vector<Band>& bands, QThreadPool& pool)
+{
+    for (size_t i = 1; i < bands.size(); ++i)
+        pool.start([&picture, &band = bands[i]] { DeflateBand(picture, band); });
+    DeflateBand(picture, bands[0]);
+    pool.waitForDone();
 }
 
 [[noreturn]] void FailWriting(const QString& fileName, const std::string& reason)
 {
     throw LumoraError("The file \"" + QFileInfo(fileName).fileName().toStdString() +
                       "\" cannot be written: " + reason);
+}
+
+bool WriteAll(QSaveFile& file, const Bytes& bytes)
+{
+    return file.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
 }
 
 } // namespace
@@ -146,23 +170,49 @@ bool WritePngFile(const QString& fileName, const TPixelEngine& picture,
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         FailWriting(fileName, file.errorString().toStdString());
-    Outcome outcome = Outcome::Failed;
-    std::string problem;
-    {
-        Encoder enc;
-        outcome = Encode(enc, file, picture, cancelled);
-        problem = enc.state.message.data();
-    }
-    if (outcome == Outcome::Cancelled) {
+    const auto fail = [&](const std::string& reason) {
         file.cancelWriting();
-        return false;
+        FailWriting(fileName, reason);
+    };
+    // One zlib stream over all IDAT chunks: its header, the bands' deflate
+    // data in order, the Adler-32 of all scanlines.
+    const Bytes zlibHeader = {0x78, 0x01};
+    if (!WriteAll(file, Header(picture)) || !WriteAll(file, Chunk("IDAT", zlibHeader)))
+        fail(file.errorString().toStdString());
+
+    const int h = picture.Height();
+    const size_t rowBytes = 1 + 3 * static_cast<size_t>(picture.Width());
+    const int rowsPerBand = static_cast<int>(std::max<size_t>(1, kBandBytes / rowBytes));
+    const int threads = std::max(1, QThread::idealThreadCount());
+    QThreadPool pool;
+    pool.setMaxThreadCount(threads);
+    uLong adler = adler32(0L, Z_NULL, 0);
+    for (int first = 0; first < h;) {
+        if (cancelled && cancelled()) {
+            file.cancelWriting();
+            return false;
+        }
+        std::vector<Band> bands;
+        for (int i = 0; i < threads && first < h; ++i, first += rowsPerBand) {
+            Band band;
+            band.first = first;
+            band.end = std::min(h, first + rowsPerBand);
+            band.last = band.end == h;
+            bands.push_back(std::move(band));
+        }
+        DeflateSideBySide(picture, bands, pool);
+        for (const Band& band : bands) {
+            if (!band.ok)
+                fail("the picture cannot be compressed");
+            if (!WriteAll(file, Chunk("IDAT", band.deflated)))
+                fail(file.errorString().toStdString());
+            adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.rawLength));
+        }
     }
-    if (outcome == Outcome::Failed) {
-        file.cancelWriting();
-        FailWriting(fileName, file.error() != QFileDevice::NoError
-                                  ? file.errorString().toStdString()
-                                  : (problem.empty() ? "the PNG encoder failed" : problem));
-    }
+    Bytes trailer;
+    PutU32(trailer, static_cast<uint32_t>(adler));
+    if (!WriteAll(file, Chunk("IDAT", trailer)) || !WriteAll(file, Chunk("IEND", nullptr, 0)))
+        fail(file.errorString().toStdString());
     if (!file.commit())
         FailWriting(fileName, file.errorString().toStdString());
     return true;

@@ -1,7 +1,8 @@
 #pragma once
-// The renderer's PNG output: written through libpng straight from the
-// colour buffer's rows, with the fastest deflate level, into a temporary
-// file beside the target that replaces it only when it is complete.
+// The renderer's PNG output: deflated with zlib's fastest level in bands
+// side by side on every core, straight from the colour buffer's rows, into
+// a temporary file beside the target that replaces it only when it is
+// complete.
 
 #include <QString>
 #include <functional>
@@ -12,7 +13,7 @@ class TPixelEngine;
 
 namespace lumora::cli {
 
-// Asked between bands of rows; true stops the writing.
+// Asked between groups of bands; true stops the writing.
 using WriteCancelled = std::function<bool()>;
 
 // Writes picture as an 8-bit RGB PNG to fileName. Answers false when

@@ -44,7 +44,9 @@ TEST(PngFileWriter, WritesThePixelsTopRowFirstInRedGreenBlue)
 {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("out.png");
-    for (const auto& [w, h] : {std::pair{1, 1}, std::pair{37, 150}, std::pair{64, 3}}) {
+    // One band, and many bands deflated side by side.
+    for (const auto& [w, h] :
+         {std::pair{1, 1}, std::pair{37, 150}, std::pair{64, 3}, std::pair{1001, 2100}}) {
         const auto picture = NoisePicture(w, h);
         ASSERT_TRUE(WritePngFile(path, *picture));
         const QImage read(path);
@@ -63,14 +65,15 @@ TEST(PngFileWriter, ACancelledWriteKeepsThePreviousFileAndLeavesNothingElse)
 {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("out.png");
-    const auto picture = NoisePicture(50, 400);
+    // Bands of about a megabyte, as many at a time as there are cores.
+    const auto picture = NoisePicture(1000, 6000);
     QFile previous(path);
     ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
     previous.write("the previous file");
     previous.close();
     int asked = 0;
-    EXPECT_FALSE(WritePngFile(path, *picture, [&] { return ++asked > 2; }));
-    EXPECT_EQ(asked, 3); // between bands, not only at the start
+    EXPECT_FALSE(WritePngFile(path, *picture, [&] { return ++asked > 1; }));
+    EXPECT_EQ(asked, 2); // between bands, not only at the start
     EXPECT_EQ(ContentOf(path), QByteArray("the previous file"));
     EXPECT_EQ(FilesIn(dir), QStringList{"out.png"});
 }
