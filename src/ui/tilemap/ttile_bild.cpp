@@ -161,7 +161,8 @@ void TTile_Bild::ShowPicturePreview()
 
 QString TTile_Bild::NoPictureText() const
 {
-    return texts_ ? texts_->DisplayText(u"KeinBild") : QStringLiteral("Kein Bild");
+    const QString text = texts_ ? texts_->DisplayText(u"KeinBild") : QString();
+    return text.isEmpty() ? QStringLiteral("Kein Bild") : text;
 }
 
 bool TTile_Bild::eventFilter(QObject* watched, QEvent* event)
