@@ -160,6 +160,20 @@ TEST_F(TileBildTest, WithoutProportionsHoeheIsTheBandHeightAndThePictureIsStretc
     EXPECT_TRUE(Near(band->ToQImage().pixel(45, 299), kPictureColour));
 }
 
+TEST_F(TileBildTest, ADoubleClickOnThePreviewLoadsAPicture)
+{
+    program.Dialogs->OpenAnswers = {WritePicture("tall.bmp", 30, 90)};
+    PressAnswered(Qt::Key_3, Qt::ControlModifier, [](QDialog& d) {
+        QTest::mouseDClick(static_cast<TTile_Bild&>(d).PreviewArea(), Qt::LeftButton);
+        EXPECT_TRUE(Shown(d, "OKButton"));
+        Click(d, "OKButton");
+    });
+    EXPECT_EQ(program.Dialogs->OpenCalls, 1);
+    const Tile_tm_Image* tile = ImageTile(0);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->BandHeight, 270);
+}
+
 TEST_F(TileBildTest, APictureFromTheTileLibraryBecomesTheTile)
 {
     WriteTileLibrary(QSize(60, 120));
