@@ -1,6 +1,7 @@
 #include "ui/tilemap/tkachel.h"
 
 #include "app/dialog_folders.h"
+#include "app/library_listing.h"
 #include "common/lumora_error.h"
 #include "project/project.h"
 #include "rendering/lumo_pixelengine.h"
@@ -162,8 +163,8 @@ bool TKachel::ChooseLibraryTile(std::unique_ptr<TPixelEngine>& picture)
 {
     const QString folder = Context().ProgramDirectory() + QStringLiteral("/library/tiles");
     // The library window answers "nothing chosen" for a folder without a
-    // library too; the user is told why nothing opens.
-    if (QDir(folder).entryList({QStringLiteral("*.llb")}, QDir::Files).isEmpty()) {
+    // library it can open too; the user is told why nothing opens.
+    if (GetLibs(folder).empty()) {
         Context().Tell(QStringLiteral("There is no tile library in %1.")
                            .arg(QDir::toNativeSeparators(folder)));
         return false;

@@ -171,6 +171,10 @@ bool TTile_Bild::eventFilter(QObject* watched, QEvent* event)
         LoadPictureFile();
         return true;
     }
+    // A press on the preview is the first half of a double click, not the
+    // start of moving the dialog.
+    if (watched == PreviewArea() && event->type() == QEvent::MouseButtonPress)
+        return true;
     return TileDialog::eventFilter(watched, event);
 }
 

@@ -160,6 +160,20 @@ TEST_F(TileBildTest, WithoutProportionsHoeheIsTheBandHeightAndThePictureIsStretc
     EXPECT_TRUE(Near(band->ToQImage().pixel(45, 299), kPictureColour));
 }
 
+TEST_F(TileBildTest, ADoubleClickOnThePreviewLoadsAPicture)
+{
+    program.Dialogs->OpenAnswers = {WritePicture("tall.bmp", 30, 90)};
+    PressAnswered(Qt::Key_3, Qt::ControlModifier, [](QDialog& d) {
+        QTest::mouseDClick(static_cast<TTile_Bild&>(d).PreviewArea(), Qt::LeftButton);
+        EXPECT_TRUE(Shown(d, "OKButton"));
+        Click(d, "OKButton");
+    });
+    EXPECT_EQ(program.Dialogs->OpenCalls, 1);
+    const Tile_tm_Image* tile = ImageTile(0);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->BandHeight, 270);
+}
+
 TEST_F(TileBildTest, APictureFromTheTileLibraryBecomesTheTile)
 {
     WriteTileLibrary(QSize(60, 120));
@@ -224,21 +238,26 @@ TEST_F(TileBildTest, PicturesThatCannotBeUsedAreToldAndLeaveTheDialogWithout)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("BM this is no picture");
     }
-    program.Installation().Remove("library/tiles/Lumora.llb");
     program.Dialogs->OpenAnswers = {damaged};
     QString fileMessage;
-    QString libraryMessage;
+    std::vector<QString> libraryMessages(2);
     PressAnswered(Qt::Key_3, Qt::ControlModifier, [&](QDialog& d) {
         AnswerMessage(fileMessage);
         Click(d, "BildLadenButton");
-        AnswerMessage(libraryMessage);
+        // The installation's tile library is a file of a few bytes that no
+        // library window opens; then no library is left at all.
+        AnswerMessage(libraryMessages[0]);
+        Click(d, "BibliothekButton");
+        program.Installation().Remove("library/tiles/Lumora.llb");
+        AnswerMessage(libraryMessages[1]);
         Click(d, "BibliothekButton");
         EXPECT_FALSE(Shown(d, "OKButton"));
         EXPECT_TRUE(Shown(d, "NotYetLabel"));
         Click(d, "AbbruchButton");
     });
     EXPECT_TRUE(fileMessage.contains("damaged.bmp")) << fileMessage.toStdString();
-    EXPECT_TRUE(libraryMessage.contains("tile library")) << libraryMessage.toStdString();
+    for (const QString& message : libraryMessages)
+        EXPECT_TRUE(message.contains("tile library")) << message.toStdString();
     EXPECT_TRUE(Tiles().IsEmpty());
 }
 

@@ -6,15 +6,20 @@
 #include "tile_dialog_support.h"
 
 #include "help/lumo_help.h"
+#include "rendering/lumo_pixelengine.h"
+#include "tilemap/tile_tm_image.h"
 #include "tilemap/tile_tm_randomdot.h"
+#include "tilemap/tile_tm_randomdotgradient.h"
 #include "ui/depthmap/depthmap_dialog_support.h"
 #include "ui/help/help_windows.h"
 #include "ui/help/thelp.h"
+#include "ui/tilemap/gradient_strip.h"
 #include "ui/tilemap/ttile_bild.h"
 #include "ui/tilemap/ttile_rd.h"
 #include "ui/tilemap/ttile_rdgr.h"
 
 #include <QAction>
+#include <QColorDialog>
 #include <QDirIterator>
 #include <QLabel>
 #include <QRadioButton>
@@ -196,7 +201,7 @@ TEST_F(TileRdTest, EditLoadsTheSelectedObjectAndOkWritesItBackKeepingItsEffects)
     EXPECT_TRUE(CurrentProject().OutOfDate());
 }
 
-TEST_F(TileRdTest, AbbruchTheXAndEscapeChangeNothing)
+TEST_F(TileRdTest, AbbruchTheXAndEscapeChangeNothingInAnyOfTheThreeDialogs)
 {
     const struct
     {
@@ -207,21 +212,83 @@ TEST_F(TileRdTest, AbbruchTheXAndEscapeChangeNothing)
         {"X", [](QDialog& d) { ClickCloseBox(d); }},
         {"Escape", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
     };
-    ASSERT_TRUE(Tiles().Tile_Add(45, Edited()));
-    const std::vector<uint8_t> before = TileRecord(*Tiles().At(0));
-    for (const auto& way : ways) {
-        ClearFlags();
-        PressAnswered(Qt::Key_E, Qt::ControlModifier, [&way](QDialog& d) {
-            TypeInto(d, "PixeldichteEdit", "3");
-            Click(d, "EinfarbigButton");
-            way.Close(d);
-        });
-        EXPECT_EQ(TileRecord(*Tiles().At(0)), before) << way.Name;
-        PressAnswered(Qt::Key_1, Qt::ControlModifier, [&way](QDialog& d) { way.Close(d); });
-        EXPECT_EQ(Tiles().Count(), 1) << way.Name;
-        EXPECT_FALSE(CurrentProject().Modified()) << way.Name;
-        EXPECT_FALSE(CurrentProject().OutOfDate()) << way.Name;
+    auto picture = std::make_unique<TPixelEngine>(30, 20);
+    picture->FillColour(0x00336699);
+    const Tile_tm_Image image(std::move(picture), true, 60);
+    // Each kind's object, its create key and an edit of every sort the
+    // dialog offers.
+    const struct
+    {
+        const char* Kind;
+        const Tile_tm& Object;
+        int CreateKey;
+        std::function<void(QDialog&)> Edit;
+    } kinds[] = {
+        {"random dot", Edited(), Qt::Key_1,
+         [](QDialog& d) {
+             TypeInto(d, "PixeldichteEdit", "3");
+             TypeInto(d, "HoeheEdit", "9");
+             Click(d, "EinfarbigButton");
+         }},
+        {"gradient", Tile_tm_RandomDotGradient(), Qt::Key_2,
+         [](QDialog& d) {
+             QTest::mouseClick(static_cast<TTile_RDGr&>(d).Strip(), Qt::LeftButton, Qt::NoModifier,
+                               QPoint(20, 60));
+             TypeInto(d, "HintergrundRot", "80");
+             TypeInto(d, "HoeheEdit", "9");
+         }},
+        {"image", image, Qt::Key_3,
+         [](QDialog& d) {
+             Click(d, "ProportionenCheck");
+             TypeInto(d, "HoeheEdit", "9");
+         }},
+    };
+    for (const auto& kind : kinds) {
+        Tiles().Clear();
+        ASSERT_TRUE(Tiles().Tile_Add(45, kind.Object)) << kind.Kind;
+        const std::vector<uint8_t> before = TileRecord(*Tiles().At(0));
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(kind.Kind) + ", " + way.Name);
+            ClearFlags();
+            PressAnswered(Qt::Key_E, Qt::ControlModifier, [&](QDialog& d) {
+                kind.Edit(d);
+                way.Close(d);
+            });
+            EXPECT_EQ(TileRecord(*Tiles().At(0)), before);
+            PressAnswered(kind.CreateKey, Qt::ControlModifier,
+                          [&way](QDialog& d) { way.Close(d); });
+            EXPECT_EQ(Tiles().Count(), 1);
+            EXPECT_FALSE(CurrentProject().Modified());
+            EXPECT_FALSE(CurrentProject().OutOfDate());
+        }
     }
+}
+
+TEST_F(TileRdTest, TheColourSwatchOpensTheColourChooser)
+{
+    PressAnswered(Qt::Key_1, Qt::ControlModifier, [](QDialog& d) {
+        TypeInto(d, "PixeldichteEdit", "0");
+        AnswerModal([](QDialog& chooser) {
+            auto* colours = qobject_cast<QColorDialog*>(&chooser);
+            ASSERT_NE(colours, nullptr);
+            EXPECT_EQ(colours->currentColor(), QColor(0, 0, 0));
+            colours->setCurrentColor(QColor(10, 20, 30));
+            colours->accept();
+        });
+        Click(d, "HintergrundFarbe");
+        EXPECT_EQ(FieldValue(d, "HintergrundRot"), 10);
+        EXPECT_EQ(FieldValue(d, "HintergrundGruen"), 20);
+        EXPECT_EQ(FieldValue(d, "HintergrundBlau"), 30);
+        EXPECT_TRUE(Uniform(static_cast<TTile_RD&>(d).PreviewPicture(), qRgb(10, 20, 30)));
+        // Cancelling the chooser keeps the colour.
+        AnswerModal([](QDialog& chooser) { chooser.reject(); });
+        Click(d, "HintergrundFarbe");
+        EXPECT_EQ(FieldValue(d, "HintergrundRot"), 10);
+        Click(d, "OKButton");
+    });
+    const auto* tile = dynamic_cast<const Tile_tm_RandomDot*>(Tiles().At(0));
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->BackGreen, 20);
 }
 
 TEST_F(TileRdTest, EachCreateCommandAndPaletteButtonOpensItsKindsDialog)

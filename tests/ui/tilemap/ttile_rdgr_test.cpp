@@ -173,12 +173,14 @@ TEST_F(TileRdGrTest, TheFirstAndLastStopsCannotBeMovedOrDeleted)
 TEST_F(TileRdGrTest, AFortySixthStopCannotBeAdded)
 {
     // Stops crowded into the top fifth, so that the lower part of the strip
-    // is free for a click.
+    // is free for a click. A project file may hold up to 50 stops: the
+    // dialog keeps them all (the last one is the bottom of the band) and
+    // adds none.
     const struct
     {
         int Stops;
         int After;
-    } cases[] = {{44, 45}, {45, 45}};
+    } cases[] = {{44, 45}, {45, 45}, {50, 50}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Stops);
         Tile_tm_RandomDotGradient tile;
@@ -193,8 +195,12 @@ TEST_F(TileRdGrTest, AFortySixthStopCannotBeAdded)
         PressAnswered(Qt::Key_E, Qt::ControlModifier, [&c](QDialog& d) {
             ClickStrip(d, MarkerY(0.6));
             EXPECT_EQ(WorkingOf(d).StopCount, c.After);
-            Click(d, "AbbruchButton");
+            Click(d, "OKButton");
         });
+        const auto* edited = dynamic_cast<const Tile_tm_RandomDotGradient*>(Tiles().At(0));
+        ASSERT_NE(edited, nullptr);
+        EXPECT_EQ(edited->StopCount, c.After);
+        EXPECT_EQ(edited->StopPos[static_cast<size_t>(c.After - 1)], 1.0);
     }
 }
 
