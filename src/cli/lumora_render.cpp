@@ -28,10 +28,14 @@
 #include "tilemap/tile_tm_image.h"
 #include "tilemap/tile_tm_randomdot.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace lumora;
 
@@ -84,7 +88,7 @@ bool NeedsTextDrawing(const cli::RenderRequest& request)
 }
 
 // The composed picture, in the format of the output name: PNG through the
-// program's own fast writer, the others through the picture files.
+// renderer's own fast encoder, the others through the picture files.
 bool WriteOutput(const QString& path, int filter, const TPixelEngine& picture)
 {
     if (filter == kSavePng)
@@ -95,24 +99,42 @@ bool WriteOutput(const QString& path, int filter, const TPixelEngine& picture)
 
 // Any picture file the program reads (BMP, JPEG, PCX, Targa, PNG), by its
 // extension.
-Bitmap ReadBitmap(const QString& path, const char* role)
+// The size the file declares is checked against the role's limits before
+// its pixels are read.
+Bitmap ReadBitmap(const QString& path, const PictureLimits& limits)
 {
     try {
-        return LoadPictureFile(path);
+        return LoadPictureFile(path, limits);
     } catch (const LumoraError& e) {
-        throw LumoraError("cannot read the " + std::string(role) + " picture: " + e.what());
+        throw LumoraError("cannot read the " + std::string(limits.Role) + ": " + e.what());
     }
 }
 
-QImage ReadPicture(const QString& path, const char* role)
+QImage ReadPicture(const QString& path, const PictureLimits& limits)
 {
-    return ReadBitmap(path, role).ToQImage();
+    return ReadBitmap(path, limits).ToQImage();
 }
 
-// The format the output name's extension asks for.
+// True when path names what the standard output stream writes into, so
+// that the picture is not followed by the line naming it.
+bool IsStandardOutput(const QString& path)
+{
+    struct stat target
+    {
+    }, out{};
+    return ::stat(QFile::encodeName(path).constData(), &target) == 0 &&
+           ::fstat(STDOUT_FILENO, &out) == 0 && target.st_dev == out.st_dev &&
+           target.st_ino == out.st_ino;
+}
+
+// The format the output name's extension asks for; a device or a pipe
+// without one (such as /dev/stdout) takes PNG.
 int OutputFilter(const QString& path)
 {
-    const int filter = SaveFilterForExtension(path);
+    int filter = SaveFilterForExtension(path);
+    const QFileInfo target(path);
+    if (filter == 0 && target.exists() && !target.isFile() && !target.isDir())
+        filter = kSavePng;
     if (filter == 0)
         throw LumoraError(QStringLiteral("cannot tell the format of '%1': the output name ends in "
                                          ".bmp, .jpg, .tga, .tif or .png")
@@ -146,7 +168,7 @@ void BuildDepth(const cli::RenderRequest& request, Project& project)
         // is not copied through further colour pictures.
         std::unique_ptr<TPixelEngine256> depth;
         {
-            const Bitmap depthPicture = ReadBitmap(request.DepthPath, "depth");
+            const Bitmap depthPicture = ReadBitmap(request.DepthPath, kDepthPicture);
             CheckRenderSize(depthPicture.Width(), depthPicture.Height());
             depth = cli::DepthMapFromPicture(depthPicture);
         }
@@ -190,7 +212,7 @@ void BuildTiles(const cli::RenderRequest& request, Project& project)
     const bool tileFromPicture = !request.TileKind || request.TileKind->Kind == 3;
     QImage tilePicture;
     if (tileFromPicture && !request.TilePath.isEmpty())
-        tilePicture = ReadPicture(request.TilePath, "tile");
+        tilePicture = ReadPicture(request.TilePath, kTilePicture);
     cli::TileKindRequest tileKind;
     tileKind.Kind = request.Example ? Tile_tm_RandomDot::KindCode : Tile_tm_Image::KindCode;
     if (request.Example) {
@@ -265,9 +287,12 @@ int Run(const cli::RenderRequest& request)
     cli::StderrProgressBar progress(request.Progress);
     if (Interrupted() || !RenderStereogram(project, tileRandom, &progress))
         return StopInterrupted();
+    const bool toStandardOutput = IsStandardOutput(request.OutputPath);
+    std::fflush(stdout); // lines printed so far come before the picture
     if (!WriteOutput(request.OutputPath, outputFilter, *project.Afterburner.Picture()))
         return StopInterrupted();
-    std::printf("%s\n", qPrintable(request.OutputPath));
+    if (!toStandardOutput)
+        std::printf("%s\n", qPrintable(request.OutputPath));
     return 0;
 }
 

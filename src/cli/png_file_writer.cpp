@@ -1,15 +1,15 @@
 #include "png_file_writer.h"
 
 #include "common/lumora_error.h"
+#include "imageio/file_bytes.h"
 #include "rendering/lumo_pixelengine.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -148,38 +148,22 @@ void DeflateSideBySide(const TPixelEngine& picture, std::vector<Band>& bands, QT
     pool.waitForDone();
 }
 
-[[noreturn]] void FailWriting(const QString& fileName, const std::string& reason)
+void Append(QByteArray& out, const Bytes& bytes)
 {
-    throw LumoraError("The file \"" + QFileInfo(fileName).fileName().toStdString() +
-                      "\" cannot be written: " + reason);
-}
-
-bool WriteAll(QSaveFile& file, const Bytes& bytes)
-{
-    return file.write(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+    out.append(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
 } // namespace
 
-bool WritePngFile(const QString& fileName, const TPixelEngine& picture,
-                  const WriteCancelled& cancelled)
+std::optional<QByteArray> EncodePng(const TPixelEngine& picture, const WriteCancelled& cancelled)
 {
     if (picture.Width() <= 0 || picture.Height() <= 0)
         throw LumoraError("There is no picture to save.");
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        FailWriting(fileName, file.errorString().toStdString());
-    const auto fail = [&](const std::string& reason) {
-        file.cancelWriting();
-        FailWriting(fileName, reason);
-    };
     // One zlib stream over all IDAT chunks: its header, the bands' deflate
     // data in order, the Adler-32 of all scanlines.
-    const Bytes zlibHeader = {0x78, 0x01};
-    if (!WriteAll(file, Header(picture)) || !WriteAll(file, Chunk("IDAT", zlibHeader)))
-        fail(file.errorString().toStdString());
-
+    QByteArray png;
+    Append(png, Header(picture));
+    Append(png, Chunk("IDAT", Bytes{0x78, 0x01}));
     const int h = picture.Height();
     const size_t rowBytes = 1 + 3 * static_cast<size_t>(picture.Width());
     const int rowsPerBand = static_cast<int>(std::max<size_t>(1, kBandBytes / rowBytes));
@@ -188,10 +172,8 @@ bool WritePngFile(const QString& fileName, const TPixelEngine& picture,
     pool.setMaxThreadCount(threads);
     uLong adler = adler32(0L, Z_NULL, 0);
     for (int first = 0; first < h;) {
-        if (cancelled && cancelled()) {
-            file.cancelWriting();
-            return false;
-        }
+        if (cancelled && cancelled())
+            return std::nullopt;
         std::vector<Band> bands;
         for (int i = 0; i < threads && first < h; ++i, first += rowsPerBand) {
             Band band;
@@ -203,18 +185,25 @@ bool WritePngFile(const QString& fileName, const TPixelEngine& picture,
         DeflateSideBySide(picture, bands, pool);
         for (const Band& band : bands) {
             if (!band.ok)
-                fail("the picture cannot be compressed");
-            if (!WriteAll(file, Chunk("IDAT", band.deflated)))
-                fail(file.errorString().toStdString());
+                throw LumoraError("The PNG picture cannot be made: there is not enough memory.");
+            Append(png, Chunk("IDAT", band.deflated));
             adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.rawLength));
         }
     }
     Bytes trailer;
     PutU32(trailer, static_cast<uint32_t>(adler));
-    if (!WriteAll(file, Chunk("IDAT", trailer)) || !WriteAll(file, Chunk("IEND", nullptr, 0)))
-        fail(file.errorString().toStdString());
-    if (!file.commit())
-        FailWriting(fileName, file.errorString().toStdString());
+    Append(png, Chunk("IDAT", trailer));
+    Append(png, Chunk("IEND", nullptr, 0));
+    return png;
+}
+
+bool WritePngFile(const QString& fileName, const TPixelEngine& picture,
+                  const WriteCancelled& cancelled)
+{
+    const std::optional<QByteArray> png = EncodePng(picture, cancelled);
+    if (!png)
+        return false;
+    WriteFileBytes(fileName, *png);
     return true;
 }
 
