@@ -12,22 +12,22 @@ namespace lumora {
 const std::vector<ToolPalettes::Tool>& ToolPalettes::PaletteTools(int palette)
 {
     static const std::array<std::vector<Tool>, kPaletteCount> palettes = {{
-        {{1, "Tool_Rechteck", "Rechteck"},
-         {2, "Tool_Ellipse", "Ellipse"},
-         {3, "Tool_Linie", "Linie"},
-         {4, "Tool_nEck", "n-Eck"},
-         {5, "Tool_Text", "Text"}},
-        {{6, "Tool_GrRechteck", "GrRechteck"},
-         {7, "Tool_GrEllipse", "GrEllipse"},
-         {8, "Tool_RadRechteck", "RadRechteck"},
-         {9, "Tool_RadEllipse", "RadEllipse"},
-         {10, "Tool_Welle", "Welle"},
-         {11, "Tool_RadWelle", "RadWelle"}},
-        {{12, "Tool_Bild", "Bild"}, {13, "Tool_Scanner", "Scanner"}},
-        {{14, "Tool_3DPrimitive", "3DPrimitive"},
-         {15, "Tool_3DModell", "3DModell"},
-         {16, "Tool_3DText", "3DText"}},
-        {{17, "Tool_PlugIn", "PlugIn"}, {18, "Tool_Blend", "Blend"}},
+        {{1, "Werkzeug_Rechteck", "Rechteck1", "Rechteck"},
+         {2, "Werkzeug_Ellipse", "Ellipse1", "Ellipse"},
+         {3, "Werkzeug_Linie", "Linie1", "Linie"},
+         {4, "Werkzeug_nEck", "nEck1", "n-Eck"},
+         {5, "Werkzeug_Text", "Text1", "Text"}},
+        {{6, "Werkzeug_GrRechteck", "GrRechteck1", "GrRechteck"},
+         {7, "Werkzeug_GrEllipse", "GrEllipse1", "GrEllipse"},
+         {8, "Werkzeug_RadRechteck", "RadRechteck1", "RadRechteck"},
+         {9, "Werkzeug_RadEllipse", "RadEllipse1", "RadEllipse"},
+         {10, "Werkzeug_Welle", "Welle1", "Welle"},
+         {11, "Werkzeug_RadWelle", "RadWelle1", "RadWelle"}},
+        {{12, "Werkzeug_Bild", "Bild1", "Bild"}, {13, "Werkzeug_Scanner", "Scanner1", "Scanner"}},
+        {{14, "Werkzeug_3DPrimitive", "3DPrimitive1", "3DPrimitive"},
+         {15, "Werkzeug_3DModell", "3DModell1", "3DModell"},
+         {16, "Werkzeug_3DText", "3DText1", "3DText"}},
+        {{17, "Werkzeug_PlugIn", "PlugIn1", "PlugIn"}, {18, "Werkzeug_Blend", "Blend1", "Blend"}},
     }};
     return palettes[static_cast<size_t>(std::clamp(palette, 0, kPaletteCount - 1))];
 }

@@ -24,8 +24,9 @@ public:
     struct Tool
     {
         int32_t Kind;
-        const char* Name; // objectName of the button
-        const char* Key;  // the kind's type name key, for the hint
+        const char* Name;     // objectName of the button
+        const char* MenuName; // objectName of its item in the "Erstellen" menu
+        const char* Key;      // the kind's type name key
     };
     // The tools of each palette, in button order.
     static const std::vector<Tool>& PaletteTools(int palette);

@@ -79,11 +79,10 @@ void TVorlage::BuildCreateMenu()
             if (!KindAvailable(tool.Kind))
                 continue;
             const int32_t kind = tool.Kind;
-            AddCommand(sub, tool.Name + 5 /* without "Tool_" */, QString::fromUtf8(tool.Key), {},
-                       [this, p, kind] {
-                           palettes_->ShowPalette(p);
-                           SelectTool(kind);
-                       });
+            AddCommand(sub, tool.MenuName, QString::fromUtf8(tool.Key), {}, [this, p, kind] {
+                palettes_->ShowPalette(p);
+                SelectTool(kind);
+            });
         }
         sub->menuAction()->setVisible(!sub->actions().isEmpty());
     }

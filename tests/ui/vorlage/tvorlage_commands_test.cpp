@@ -6,6 +6,7 @@
 #include "depthmap/tool_dm_group.h"
 #include "depthmap/tool_dm_rectangle.h"
 #include "project/project_file.h"
+#include "ui/depthmap/tdepthslider_form.h"
 #include "ui/depthmap/trename_dm_obj.h"
 #include "ui/depthmap/ttool_rectangle.h"
 
@@ -315,6 +316,119 @@ TEST_F(CommandsTest, AProjectBuiltThroughTheWindowSavesAndReopensToTheSamePictur
     EXPECT_EQ(Canvas().Picture(), before);
     ASSERT_GE(IndexOfKind(Tool_dm_Group::KindCode), 0);
     EXPECT_EQ(Objects().At(IndexOfKind(Tool_dm_Group::KindCode))->Name, QStringLiteral("Pair"));
+}
+
+} // namespace
+} // namespace lumora::test
+
+namespace lumora::test {
+namespace {
+
+using PanelTest = VorlageTest;
+
+TEST_F(PanelTest, TheGreyPickerSetsTheBackgroundDepth)
+{
+    AddRectangle(100, 100, 50, 50, 250);
+    ASSERT_TRUE(Window().Panel()->ShowsBackground());
+    {
+        ModalScript script({{"GreyPicker", [](QWidget& dialog) {
+                                 dialog.findChild<QSpinBox*>("GreyEdit")->setValue(77);
+                                 QTest::mouseClick(dialog.findChild<QPushButton*>("OKButton"),
+                                                   Qt::LeftButton);
+                             }}});
+        Child<QPushButton>("HG_Tiefe_Button")->click();
+    }
+    EXPECT_EQ(Objects().BackgroundDepth, 77);
+    EXPECT_EQ(qGray(Canvas().Picture().pixel(10, 10)), 77);
+    EXPECT_EQ(qGray(Canvas().Picture().pixel(110, 110)), 250);
+    EXPECT_TRUE(program.CurrentProject().OutOfDate());
+    // Cancelled, nothing changes; typed with Return, it is taken.
+    {
+        ModalScript script({{"GreyPicker", ::lumora::test::Click("AbbruchButton")}});
+        Child<QPushButton>("HG_Tiefe_Button")->click();
+    }
+    EXPECT_EQ(Objects().BackgroundDepth, 77);
+    Type("HG_Tiefe_Edit", 12);
+    EXPECT_EQ(Objects().BackgroundDepth, 12);
+    EXPECT_EQ(Canvas().Picture(), ComposedMap());
+}
+
+TEST_F(PanelTest, AssigningAComposerSizeScalesTheObjectsAsOneStep)
+{
+    AddRectangle(100, 100, 200, 100);
+    Child<QPushButton>("Hierarchie_Button")->click();
+    Child<QCheckBox>("LumoCheckBox5")->click(); // "Objekte skalieren"
+    const int steps = Context().History().EntryCount();
+    auto* width = Child<QSpinBox>("Spin_HB");
+    width->setFocus();
+    Type("Spin_HB", 300);
+    EXPECT_EQ(Objects().VorlageWidth, 300);
+    EXPECT_EQ(Objects().VorlageHeight, 225); // the link keeps 4:3
+    EXPECT_EQ(Bounds(0), (Box{50, 50, 150, 100}));
+    EXPECT_EQ(Canvas().Picture().size(), QSize(300, 225));
+    EXPECT_EQ(Canvas().Picture(), ComposedMap());
+    EXPECT_EQ(Context().History().EntryCount(), steps + 1);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Objects().VorlageWidth, 600);
+    EXPECT_EQ(Bounds(0), (Box{100, 100, 300, 200}));
+    EXPECT_EQ(Canvas().Picture().size(), QSize(600, 450));
+}
+
+TEST_F(PanelTest, TheDepthSliderWindowFollowsItsButtonAndSetsTheDepth)
+{
+    AddRectangle(100, 100, 50, 50, 30);
+    Window().show();
+    Click({110, 110});
+    QPushButton* picker = Child<QPushButton>("DepthPicker_Button");
+    TDepthSlider_Form& slider = Context().DepthSlider_Form();
+    picker->click();
+    EXPECT_TRUE(slider.isVisible());
+    EXPECT_TRUE(Context().Settings().DepthPicker_visible);
+    EXPECT_TRUE(slider.DepthShown());
+    EXPECT_EQ(slider.Value(), 30);
+    const int steps = Context().History().EntryCount();
+    auto* field = slider.findChild<QSpinBox*>("DepthEdit");
+    ASSERT_NE(field, nullptr);
+    field->setValue(140);
+    QTest::keyClick(field, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(Objects().At(0)->Depth, 140);
+    EXPECT_EQ(Context().History().EntryCount(), steps + 1);
+    EXPECT_EQ(qGray(Canvas().Picture().pixel(120, 120)), 140);
+    // Nothing chosen: no depth to show.
+    Click({500, 400});
+    EXPECT_FALSE(slider.DepthShown());
+    picker->click();
+    EXPECT_FALSE(slider.isVisible());
+    EXPECT_FALSE(Context().Settings().DepthPicker_visible);
+}
+
+TEST_F(PanelTest, TreeClicksChooseAndUndoRestoresTheTree)
+{
+    AddRectangle(20, 20, 40, 40);
+    AddRectangle(80, 20, 40, 40);
+    ObjectTreeView& tree = *Window().Tree();
+    ASSERT_EQ(tree.topLevelItemCount(), 3); // two objects and the background
+    const auto clickItem = [&tree](int row, Qt::KeyboardModifiers modifiers) {
+        QTreeWidgetItem* item = tree.topLevelItem(row);
+        const QRect place = tree.visualItemRect(item);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, modifiers, place.center());
+    };
+    clickItem(0, Qt::NoModifier); // the topmost object
+    EXPECT_EQ(SelectedIndices(), std::vector<int32_t>{1});
+    EXPECT_TRUE(tree.IsMarked(tree.topLevelItem(0)));
+    clickItem(1, Qt::ControlModifier);
+    EXPECT_EQ(SelectedIndices(), (std::vector<int32_t>{0, 1}));
+    clickItem(2, Qt::NoModifier); // the background
+    EXPECT_EQ(Objects().SelectedCount, 0);
+    EXPECT_TRUE(tree.IsMarked(tree.topLevelItem(2)));
+
+    clickItem(0, Qt::NoModifier);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(tree.topLevelItemCount(), 2);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(tree.topLevelItemCount(), 3);
+    EXPECT_EQ(Canvas().Picture(), ComposedMap());
 }
 
 } // namespace
