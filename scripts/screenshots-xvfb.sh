@@ -82,7 +82,7 @@ press F3
 # twice.
 current="$(xdotool search --onlyvisible --name 'Lumora Release 2' | head -n 1)"
 sleep 1
-xdotool mousemove --window "$current" 173 73 click 1
+xdotool mousemove --window "$current" 228 73 click 1
 press ctrl+d
 press ctrl+d
 shoot tile-map-window.png

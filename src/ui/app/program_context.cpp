@@ -498,7 +498,7 @@ QWidget* ProgramContext::LanguageWindow(const QString& name) const
         if (window && window->objectName().compare(name, Qt::CaseInsensitive) == 0)
             return window;
     }
-    return nullptr;
+    return kachel_ ? kachel_->TileDialogNamed(name) : nullptr;
 }
 
 bool ProgramContext::HasComponent(const QString& window, const QString& component) const

@@ -1,14 +1,24 @@
 #include "ui/tilemap/tkachel.h"
 
+#include "app/dialog_folders.h"
+#include "app/library_listing.h"
 #include "common/lumora_error.h"
 #include "project/project.h"
 #include "rendering/lumo_pixelengine.h"
 #include "tilemap/tile_map.h"
+#include "tilemap/tile_tm_image.h"
+#include "tilemap/tile_tm_randomdot.h"
+#include "tilemap/tile_tm_randomdotgradient.h"
+#include "ui/app/file_dialogs.h"
 #include "ui/app/program_context.h"
 #include "ui/tilemap/tile_fx_panel.h"
+#include "ui/tilemap/ttile_bild.h"
+#include "ui/tilemap/ttile_rd.h"
+#include "ui/tilemap/ttile_rdgr.h"
 #include "ui/widgets/lumo_ruler.h"
 
 #include <QAction>
+#include <QDir>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,12 +50,27 @@ QPushButton* MakeArrangeButton(QVBoxLayout* layout, const char* name, const QStr
     return button;
 }
 
+// The picture files a tile is read from.
+const QStringList& TilePictureFilters()
+{
+    static const QStringList filters = {
+        QStringLiteral("Bilder (*.bmp *.jpg *.pcx *.tga)"),
+        QStringLiteral("Bitmaps (*.bmp)"),
+        QStringLiteral("JPEG Bilder (*.jpg)"),
+        QStringLiteral("Paintbrush (*.pcx)"),
+        QStringLiteral("Targa - Bitmap (*.tga)"),
+    };
+    return filters;
+}
+
 } // namespace
 
 TKachel::TKachel(ProgramContext& context)
     : StageWindow(context, Stage::TileMap, QStringLiteral("Kachel"))
 {
+    CreateDialogs();
     BuildEditMenu();
+    BuildObjectMenu();
     BuildSelectionMenu();
     BuildArrangeMenu();
 
@@ -109,6 +134,74 @@ void TKachel::BuildEditMenu()
                                          &TKachel::DuplicateTile));
 }
 
+void TKachel::CreateDialogs()
+{
+    tileRD_ = std::make_unique<TTile_RD>(Context().TileRandom());
+    tileRDGr_ = std::make_unique<TTile_RDGr>(Context().TileRandom());
+    tileBild_ = std::make_unique<TTile_Bild>(Context().TileRandom());
+    tileBild_->SetTexts(&Context().Texts());
+    tileBild_->SetChooseFile([this](QWidget* parent) { return ChooseTilePicture(parent); });
+    tileBild_->SetChooseFromLibrary(
+        [this](std::unique_ptr<TPixelEngine>& picture) { return ChooseLibraryTile(picture); });
+    tileBild_->SetTell([this](const QString& text) { Context().Tell(text); });
+    for (LumoDialog* dialog :
+         std::initializer_list<LumoDialog*>{tileRD_.get(), tileRDGr_.get(), tileBild_.get()})
+        dialog->SetHelpRequest([this](const QString& page) { Context().Show_Help(page); });
+}
+
+QString TKachel::ChooseTilePicture(QWidget* parent)
+{
+    DialogFolders& folders = Context().Settings().Folders;
+    const QString fileName = Context().Dialogs().OpenFileName(
+        parent, folders.InitialFolder(DialogFolder::OpenTileImage), TilePictureFilters());
+    if (!fileName.isEmpty())
+        folders.RecordChosenFile(DialogFolder::OpenTileImage, fileName);
+    return fileName;
+}
+
+bool TKachel::ChooseLibraryTile(std::unique_ptr<TPixelEngine>& picture)
+{
+    const QString folder = Context().ProgramDirectory() + QStringLiteral("/library/tiles");
+    // The library window answers "nothing chosen" for a folder without a
+    // library it can open too; the user is told why nothing opens.
+    if (GetLibs(folder).empty()) {
+        Context().Tell(QStringLiteral("There is no tile library in %1.")
+                           .arg(QDir::toNativeSeparators(folder)));
+        return false;
+    }
+    return Context().Show_Library(folder, QStringLiteral("Tile Library"), picture);
+}
+
+QWidget* TKachel::TileDialogNamed(const QString& name) const
+{
+    for (QWidget* dialog :
+         std::initializer_list<QWidget*>{tileRD_.get(), tileRDGr_.get(), tileBild_.get()}) {
+        if (dialog && dialog->objectName().compare(name, Qt::CaseInsensitive) == 0)
+            return dialog;
+    }
+    return nullptr;
+}
+
+void TKachel::BuildObjectMenu()
+{
+    QMenu* object = AddMenuBeforeRender("Objekt1", QStringLiteral("&Objekt"));
+    connect(AddCommand(object, "RandomDoterstellen1", QStringLiteral("RandomDot erstellen..."),
+                       {QKeySequence(Qt::CTRL | Qt::Key_1)}),
+            &QAction::triggered, this, [this] { CreateRandomDot(); });
+    connect(AddCommand(object, "RandomDotGradienterstellen1",
+                       QStringLiteral("RandomDot Gradient erstellen..."),
+                       {QKeySequence(Qt::CTRL | Qt::Key_2)}),
+            &QAction::triggered, this, [this] { CreateRandomDotGradient(); });
+    connect(AddCommand(object, "Bilderstellen1", QStringLiteral("Bild erstellen..."),
+                       {QKeySequence(Qt::CTRL | Qt::Key_3)}),
+            &QAction::triggered, this, [this] { CreateImage(); });
+    object->addSeparator();
+    QAction* edit = AddCommand(object, "Editieren1", QStringLiteral("Editieren..."),
+                               {QKeySequence(Qt::CTRL | Qt::Key_E)});
+    connect(edit, &QAction::triggered, this, [this] { EditTile(); });
+    selectionCommands_.push_back(edit);
+}
+
 void TKachel::BuildSelectionMenu()
 {
     selectionMenu_ = AddMenuBeforeRender("Auswahl1", QStringLiteral("&Auswahl"));
@@ -162,9 +255,27 @@ QWidget* TKachel::BuildPalette()
     palette->setObjectName(QStringLiteral("Kachel_Palette"));
     auto* column = new QVBoxLayout(palette);
     column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(BuildToolGroup());
     column->addWidget(group);
     column->addStretch(1);
     return palette;
+}
+
+QWidget* TKachel::BuildToolGroup()
+{
+    auto* group = new QGroupBox(QStringLiteral("Palette"));
+    group->setObjectName(QStringLiteral("Palette_Group"));
+    auto* layout = new QVBoxLayout(group);
+    connect(MakeArrangeButton(layout, "RandomDot_Button", QStringLiteral("RandomDot")),
+            &QPushButton::clicked, this, [this] { CreateRandomDot(); });
+    connect(
+        MakeArrangeButton(layout, "RandomDotGradient_Button", QStringLiteral("RandomDot Gradient")),
+        &QPushButton::clicked, this, [this] { CreateRandomDotGradient(); });
+    connect(MakeArrangeButton(layout, "Bild_Button", QStringLiteral("Bild")), &QPushButton::clicked,
+            this, [this] { CreateImage(); });
+    editButton_ = MakeArrangeButton(layout, "Editieren_Button", QStringLiteral("Editieren"));
+    connect(editButton_, &QPushButton::clicked, this, [this] { EditTile(); });
+    return group;
 }
 
 QWidget* TKachel::BuildBandArea()
@@ -281,6 +392,7 @@ void TKachel::UpdateTileCommands()
     for (QAction* action : selectionCommands_)
         action->setEnabled(tiles.SelectedTile() != nullptr);
     paste_->setEnabled(clipboard_ != nullptr);
+    editButton_->setEnabled(tiles.SelectedTile() != nullptr);
     const bool arrange = tiles.CanArrange();
     selectionMenu_->setEnabled(arrange);
     arrangeMenu_->setEnabled(arrange);
@@ -327,6 +439,49 @@ void TKachel::DuplicateTile()
     PasteTile();
 }
 
+int32_t TKachel::TileWidth() const
+{
+    return Context().CurrentProject().Options.RenderOptions_Tile_Width;
+}
+
+void TKachel::CreateRandomDot()
+{
+    if (const auto tile = tileRD_->ExecuteNew(TileWidth()))
+        Tiles().Tile_Add(tile->BandHeight, *tile);
+}
+
+void TKachel::CreateRandomDotGradient()
+{
+    if (const auto tile = tileRDGr_->ExecuteNew(TileWidth()))
+        Tiles().Tile_Add(tile->BandHeight, *tile);
+}
+
+void TKachel::CreateImage()
+{
+    if (const auto tile = tileBild_->ExecuteNew(TileWidth()))
+        Tiles().Tile_Add(tile->BandHeight, *tile);
+}
+
+void TKachel::EditTile()
+{
+    TileMap& tiles = Tiles();
+    const Tile_tm* selected = tiles.SelectedTile();
+    if (!selected)
+        return;
+    const int32_t index = tiles.SelectedIndex();
+    // The dialog edits a copy; only "OK" hands it to the tile map.
+    const std::unique_ptr<Tile_tm> copy = selected->Clone();
+    bool confirmed = false;
+    if (auto* randomDot = dynamic_cast<Tile_tm_RandomDot*>(copy.get()))
+        confirmed = tileRD_->Execute(*randomDot, TileWidth());
+    else if (auto* gradient = dynamic_cast<Tile_tm_RandomDotGradient*>(copy.get()))
+        confirmed = tileRDGr_->Execute(*gradient, TileWidth());
+    else if (auto* image = dynamic_cast<Tile_tm_Image*>(copy.get()))
+        confirmed = tileBild_->Execute(*image, TileWidth());
+    if (confirmed)
+        tiles.EditKachel(index, *copy, copy->BandHeight);
+}
+
 void TKachel::SelectAtPreviewRow(int y)
 {
     if (Tiles().SelectAtRow(y))
@@ -335,6 +490,12 @@ void TKachel::SelectAtPreviewRow(int y)
 
 bool TKachel::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == previewLabel_ && event->type() == QEvent::MouseButtonDblClick) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        SelectAtPreviewRow(mouse->position().toPoint().y() + 1);
+        EditTile();
+        return true;
+    }
     if (watched == previewLabel_ && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         // Rows are counted from 1 at the top of the first band.

@@ -21,6 +21,10 @@ class QWidget;
 namespace lumora {
 
 class LumoRuler;
+class TPixelEngine;
+class TTile_Bild;
+class TTile_RD;
+class TTile_RDGr;
 class Tile_tm;
 class TileFxPanel;
 class TileMap;
@@ -42,6 +46,21 @@ public:
     // The selector buttons, top to bottom.
     const std::vector<QPushButton*>& Buttons() const { return buttons_; }
     bool ClipboardHoldsTile() const { return clipboard_ != nullptr; }
+    // The dialogs of the three tile kinds.
+    TTile_RD& Tile_RD() const { return *tileRD_; }
+    TTile_RDGr& Tile_RDGr() const { return *tileRDGr_; }
+    TTile_Bild& Tile_Bild() const { return *tileBild_; }
+    // The tile dialog of that name (the section of a language file), or
+    // nullptr.
+    QWidget* TileDialogNamed(const QString& name) const;
+
+    // "RandomDot erstellen...", "RandomDot Gradient erstellen...", "Bild
+    // erstellen...": the kind's dialog for a new object; "OK" adds it.
+    void CreateRandomDot();
+    void CreateRandomDotGradient();
+    void CreateImage();
+    // "Editieren...": the selected object's dialog; "OK" writes it back.
+    void EditTile();
 
     // The edit commands on the selected tile object.
     void CopyTile();
@@ -63,12 +82,18 @@ protected:
 
 private:
     TileMap& Tiles() const;
+    int32_t TileWidth() const;
     QAction* AddCommand(QMenu* menu, const char* name, const QString& caption,
                         const QList<QKeySequence>& shortcuts);
     void BuildEditMenu();
     void BuildSelectionMenu();
     void BuildArrangeMenu();
+    void BuildObjectMenu();
     QWidget* BuildPalette();
+    QWidget* BuildToolGroup();
+    void CreateDialogs();
+    QString ChooseTilePicture(QWidget* parent);
+    bool ChooseLibraryTile(std::unique_ptr<TPixelEngine>& picture);
     QWidget* BuildBandArea();
     void RebuildButtons();
     void LayOutBands();
@@ -84,10 +109,14 @@ private:
     QImage preview_;
     std::vector<QPushButton*> buttons_;
     std::unique_ptr<Tile_tm> clipboard_;
+    std::unique_ptr<TTile_RD> tileRD_;
+    std::unique_ptr<TTile_RDGr> tileRDGr_;
+    std::unique_ptr<TTile_Bild> tileBild_;
 
     QMenu* selectionMenu_ = nullptr;
     QMenu* arrangeMenu_ = nullptr;
     QWidget* arrangeGroup_ = nullptr;
+    QPushButton* editButton_ = nullptr;
     std::vector<QAction*> selectionCommands_;
     QAction* paste_ = nullptr;
 };
