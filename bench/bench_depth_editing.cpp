@@ -73,7 +73,11 @@ void MoveOneObject(benchmark::State& state)
 {
     Scene scene;
     DepthEditCommands commands(scene.objects);
-    int step = 0;
+    const int32_t left = scene.objects.At(kObjects / 2)->Left;
+    commands.MoveSelection(7, 7);
+    if (scene.objects.At(kObjects / 2)->Left != left + 7)
+        state.SkipWithError("the object did not move");
+    int step = 1;
     for (auto _ : state) {
         const int d = (step++ % 2 == 0) ? 7 : -7;
         commands.MoveSelection(d, d);
