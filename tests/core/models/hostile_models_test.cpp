@@ -4,9 +4,11 @@
 #include "common/lumora_error.h"
 #include "core/models/fixture_3ds.h"
 #include "models/model_readers.h"
+#include "models/model_writers.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <sys/stat.h>
 
 namespace lumora {
 namespace {
@@ -168,6 +171,19 @@ TEST_F(HostileModelFiles, AFileWithoutAMeshHoldsNoModelInEveryFormat)
     // Without the word 3DFACE a drawing exchange file answers no model at all.
     Write("lines.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n");
     EXPECT_FALSE(LoadModelFile(Path("lines.dxf")).has_value());
+}
+
+TEST_F(HostileModelFiles, ExportingIntoAPipeNobodyReadsIsRefusedAndThePipeStays)
+{
+    Model3D model;
+    model.AddPart({{{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}}});
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe.3ds")).constData(), 0600), 0);
+    const std::string text = ErrorOf([&] { Write3DS(model, Path("pipe.3ds"), "A"); });
+    EXPECT_NE(text.find("nothing reads from that pipe"), std::string::npos) << text;
+    EXPECT_TRUE(QFileInfo(Path("pipe.3ds")).exists());
+    EXPECT_FALSE(QFileInfo(Path("pipe.3ds")).isFile());
+    Write3DS(model, Path("a.3ds"), "A");
+    EXPECT_EQ(LoadModelFile(Path("a.3ds"))->TriangleCount(), 1u);
 }
 
 TEST(ModelExtent, ThePlacedExtentMeasuresWhatIsDrawn)
