@@ -2,6 +2,8 @@
 // question and the close query, driven by their shortcuts.
 #include "shell_test_support.h"
 
+#include "ui/depthmap/depth_canvas.h"
+
 #include "project/project_file.h"
 
 #include <QSpinBox>
@@ -98,7 +100,7 @@ TEST_F(ProjectFiles, CtrlOOpensAndTitlesTheProject)
     EXPECT_EQ(CurrentProject().Depth.VorlageWidth, 300);
     EXPECT_EQ(Context().Vorlage().windowTitle(), "Lumora Release 2 - Scene.l2p");
     EXPECT_FALSE(Context().Vorlage().SaveAction()->isEnabled());
-    EXPECT_EQ(Context().Vorlage().DrawingArea()->Picture().size(), QSize(300, 200));
+    EXPECT_EQ(Context().Vorlage().Canvas()->Picture().size(), QSize(300, 200));
 }
 
 TEST_F(ProjectFiles, OpenFromTheTileMapShowsTheDepthMap)
