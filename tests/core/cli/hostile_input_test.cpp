@@ -436,6 +436,14 @@ TEST_F(HostileInput, DamagedJpegDepthPicturesAreRefused)
     ExpectOneLineFailure(
         Run({"--depth", Path("garbage.jpg"), "--tile", Path("tile.png"), "-o", Path("a.png")}),
         {"damaged", "garbage.jpg"}, "garbage before a marker");
+    QByteArray flipped = good;
+    ASSERT_GT(flipped.size(), scan + 400);
+    for (qsizetype i = scan + 300; i < scan + 310; ++i)
+        flipped[i] = char(flipped[i] ^ 0x5A);
+    Write("flipped.jpg", flipped);
+    ExpectOneLineFailure(
+        Run({"--depth", Path("flipped.jpg"), "--tile", Path("tile.png"), "-o", Path("a.png")}),
+        {"damaged", "flipped.jpg"}, "flipped scan bytes");
     EXPECT_FALSE(QFile::exists(Path("a.png")));
 }
 
