@@ -551,7 +551,7 @@ TEST_F(HostileInput, MessagesSayWhatAndWhere)
     // A damaged model names its file.
     Write("bad.l3m", "[Header]\n1\n1\nA\n[Header End]\n\n1,5\n");
     ExpectOneLineFailure(Run(Flat() + QStringList{"--model", Path("bad.l3m")}),
-                         {"bad.l3m", "floating point"}, "model");
+                         {"bad.l3m", "line 7: '1,5' is not a valid floating point value"}, "model");
     // A damaged PNG prints the program's line only, not libpng's as well.
     QByteArray png = [&] {
         QFile file(Path("tile.png"));
