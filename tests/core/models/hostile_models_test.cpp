@@ -173,6 +173,24 @@ TEST_F(HostileModelFiles, AFileWithoutAMeshHoldsNoModelInEveryFormat)
     EXPECT_FALSE(LoadModelFile(Path("lines.dxf")).has_value());
 }
 
+TEST_F(HostileModelFiles, TextReaderErrorsNameTheFileAndTheLine)
+{
+    Write("bad.dxf", "0\nSECTION\n2\nENTITIES\n0\n3DFACE\nten\n1\n");
+    Write("bad.l3m", "[Header]\n1\n1\nA\n[Header End]\n\n1\n2\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"bad.dxf", "line 7: 'ten' is not a valid integer value"},
+        {"bad.l3m", "line 9: List index out of bounds (8)"},
+    };
+    for (const auto& [name, text] : cases) {
+        const std::string error = ErrorOf([&] { LoadModelFile(Path(name)); });
+        EXPECT_EQ(error,
+                  "The model file \"" + Path(name).toStdString() + "\" cannot be used: " + text);
+    }
+    // The readers themselves keep their texts.
+    EXPECT_EQ(ErrorOf([] { ParseL3M("[Header]\n1\n1\nA\n[Header End]\n\n1\n2\n"); }),
+              "List index out of bounds (8)");
+}
+
 TEST_F(HostileModelFiles, ExportingIntoAPipeNobodyReadsIsRefusedAndThePipeStays)
 {
     Model3D model;
