@@ -74,6 +74,9 @@ std::optional<Model3D> LoadModelFile(const QString& fileName, ModelLoadProgress*
         model = ParseByExtension(extension, bytes, progress);
         if (model)
             CheckModelIsUsable(*model);
+    } catch (const ModelTextError& error) {
+        throw LumoraError("The model file \"" + FullPathOf(fileName) + "\" cannot be used: line " +
+                          std::to_string(error.Line()) + ": " + error.what());
     } catch (const LumoraError& error) {
         throw LumoraError("The model file \"" + FullPathOf(fileName) +
                           "\" cannot be used: " + error.what());

@@ -234,6 +234,7 @@ void ThrowListIndexError(int64_t index)
 
 const std::string& LineList::At(int64_t index) const
 {
+    lastRead_ = index;
     if (index < 0 || index >= Count())
         ThrowListIndexError(index);
     return lines_[static_cast<size_t>(index)];

@@ -157,8 +157,7 @@ void PlugInInterpreter::Reset(int32_t XMAX, int32_t YMAX, int32_t NUM, bool Inve
     executedLines_ = 0;
     drawnPixels_ = 0;
     const int64_t area = std::max<int64_t>(int64_t(std::max(XMAX, 0)) * std::max(YMAX, 0), 1);
-    maxExecutedLines_ =
-        fixedLineLimit_.value_or(std::max(kMaxExecutedScriptLines, kScriptLinesPerPixel * area));
+    area_ = area;
     maxDrawnPixels_ = kScriptPixelsPerPixel * area;
     lines_.clear();
     jumps_.clear();
@@ -182,7 +181,8 @@ void PlugInInterpreter::RunPlugInScript(int32_t X0, int32_t Y0, int32_t XMAX, in
     // With nothing visible the script still runs, so that its errors show,
     // but draws nothing.
     drawingVisible_ = !clip.Empty();
-    clip_ = clip;
+    // Only pixels of the buffer count as drawn.
+    clip_ = Intersect(clip, Bounds{0, 0, Target.Width(), Target.Height()});
     ClipGuard clipGuard(Target);
     if (drawingVisible_) {
         Target.SetClipRect(ClampToInt(clip.Left), ClampToInt(clip.Top), ClampToInt(clip.Right),
@@ -206,9 +206,15 @@ void PlugInInterpreter::RunPlugInScript(int32_t X0, int32_t Y0, int32_t XMAX, in
     } while (lineIndex_ < lastIndex);
 }
 
+int64_t PlugInInterpreter::LineLimit() const
+{
+    return fixedLineLimit_.value_or(kMaxExecutedScriptLines +
+                                    kScriptLinesPerPixel * std::min(drawnPixels_, area_));
+}
+
 void PlugInInterpreter::CheckGuards()
 {
-    if (executedLines_ >= maxExecutedLines_) {
+    if (executedLines_ >= LineLimit()) {
         Fail(QStringLiteral("The plug-in script was stopped after %1 lines, because it "
                             "does not seem to end")
                  .arg(executedLines_));
@@ -221,7 +227,7 @@ void PlugInInterpreter::CheckGuards()
     }
     if (progress_ && executedLines_ % kProgressInterval == 0 && executedLines_ > 0) {
         const double done =
-            std::max(double(executedLines_) / double(maxExecutedLines_),
+            std::max(double(executedLines_) / double(LineLimit()),
                      double(drawnPixels_) / double(std::max<int64_t>(maxDrawnPixels_, 1)));
         if (!progress_(std::min(done, 1.0)))
             throw PlugInRunCancelled();

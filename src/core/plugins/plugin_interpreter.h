@@ -24,13 +24,14 @@ namespace lumora {
 
 class TPixelEngine256;
 
-// A run stops with an error after executing this many lines, or
-// kScriptLinesPerPixel times the area of its rectangle where that is more,
-// so that a loop whose condition never holds cannot hang the program. Real
-// scripts execute some thousands of lines; a loop over every pixel of a
-// large depth map stays well inside.
+// A run stops with an error after executing this many lines, plus
+// kScriptLinesPerPixel for every pixel its shapes have covered (counted up
+// to the area of its rectangle), so that a loop whose condition never holds
+// cannot hang the program. Real scripts execute some thousands of lines; a
+// loop that draws every pixel of a large depth map earns the lines it
+// needs, a loop that draws nothing stops after the fixed number.
 inline constexpr int64_t kMaxExecutedScriptLines = 100'000'000;
-inline constexpr int64_t kScriptLinesPerPixel = 64;
+inline constexpr int64_t kScriptLinesPerPixel = 32;
 
 // A run also stops when its shapes have covered this many times the area of
 // its rectangle: each shape counts the pixels of its bounding box within
@@ -65,7 +66,7 @@ public:
 class PlugInInterpreter
 {
 public:
-    // Without maxExecutedLines the line guard grows with the area (see
+    // Without maxExecutedLines the line guard grows with the drawing (see
     // kScriptLinesPerPixel); with it, it is exactly that many lines.
     PlugInInterpreter() = default;
     explicit PlugInInterpreter(int64_t maxExecutedLines) : fixedLineLimit_(maxExecutedLines) {}
@@ -83,8 +84,8 @@ public:
     double Variable(int number) const;
     int64_t ExecutedLines() const { return executedLines_; }
     int64_t DrawnPixels() const { return drawnPixels_; }
-    // The guards of the last run.
-    int64_t LineLimit() const { return maxExecutedLines_; }
+    // The guards of the last run (the line guard as far as it has grown).
+    int64_t LineLimit() const;
     int64_t PixelLimit() const { return maxDrawnPixels_; }
 
 private:
@@ -136,7 +137,7 @@ private:
     void CheckGuards();
 
     std::optional<int64_t> fixedLineLimit_;
-    int64_t maxExecutedLines_ = kMaxExecutedScriptLines;
+    int64_t area_ = 0;
     int64_t maxDrawnPixels_ = 0;
     int64_t drawnPixels_ = 0;
     ScriptBounds clip_{};

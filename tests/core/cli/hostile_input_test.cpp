@@ -436,6 +436,14 @@ TEST_F(HostileInput, DamagedJpegDepthPicturesAreRefused)
     ExpectOneLineFailure(
         Run({"--depth", Path("garbage.jpg"), "--tile", Path("tile.png"), "-o", Path("a.png")}),
         {"damaged", "garbage.jpg"}, "garbage before a marker");
+    QByteArray flipped = good;
+    ASSERT_GT(flipped.size(), scan + 400);
+    for (qsizetype i = scan + 300; i < scan + 310; ++i)
+        flipped[i] = char(flipped[i] ^ 0x5A);
+    Write("flipped.jpg", flipped);
+    ExpectOneLineFailure(
+        Run({"--depth", Path("flipped.jpg"), "--tile", Path("tile.png"), "-o", Path("a.png")}),
+        {"damaged", "flipped.jpg"}, "flipped scan bytes");
     EXPECT_FALSE(QFile::exists(Path("a.png")));
 }
 
@@ -543,7 +551,7 @@ TEST_F(HostileInput, MessagesSayWhatAndWhere)
     // A damaged model names its file.
     Write("bad.l3m", "[Header]\n1\n1\nA\n[Header End]\n\n1,5\n");
     ExpectOneLineFailure(Run(Flat() + QStringList{"--model", Path("bad.l3m")}),
-                         {"bad.l3m", "floating point"}, "model");
+                         {"bad.l3m", "line 7: '1,5' is not a valid floating point value"}, "model");
     // A damaged PNG prints the program's line only, not libpng's as well.
     QByteArray png = [&] {
         QFile file(Path("tile.png"));

@@ -4,9 +4,11 @@
 #include "common/lumora_error.h"
 #include "core/models/fixture_3ds.h"
 #include "models/model_readers.h"
+#include "models/model_writers.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <sys/stat.h>
 
 namespace lumora {
 namespace {
@@ -168,6 +171,37 @@ TEST_F(HostileModelFiles, AFileWithoutAMeshHoldsNoModelInEveryFormat)
     // Without the word 3DFACE a drawing exchange file answers no model at all.
     Write("lines.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n");
     EXPECT_FALSE(LoadModelFile(Path("lines.dxf")).has_value());
+}
+
+TEST_F(HostileModelFiles, TextReaderErrorsNameTheFileAndTheLine)
+{
+    Write("bad.dxf", "0\nSECTION\n2\nENTITIES\n0\n3DFACE\nten\n1\n");
+    Write("bad.l3m", "[Header]\n1\n1\nA\n[Header End]\n\n1\n2\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"bad.dxf", "line 7: 'ten' is not a valid integer value"},
+        {"bad.l3m", "line 9: List index out of bounds (8)"},
+    };
+    for (const auto& [name, text] : cases) {
+        const std::string error = ErrorOf([&] { LoadModelFile(Path(name)); });
+        EXPECT_EQ(error,
+                  "The model file \"" + Path(name).toStdString() + "\" cannot be used: " + text);
+    }
+    // The readers themselves keep their texts.
+    EXPECT_EQ(ErrorOf([] { ParseL3M("[Header]\n1\n1\nA\n[Header End]\n\n1\n2\n"); }),
+              "List index out of bounds (8)");
+}
+
+TEST_F(HostileModelFiles, ExportingIntoAPipeNobodyReadsIsRefusedAndThePipeStays)
+{
+    Model3D model;
+    model.AddPart({{{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}}});
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe.3ds")).constData(), 0600), 0);
+    const std::string text = ErrorOf([&] { Write3DS(model, Path("pipe.3ds"), "A"); });
+    EXPECT_NE(text.find("nothing reads from that pipe"), std::string::npos) << text;
+    EXPECT_TRUE(QFileInfo(Path("pipe.3ds")).exists());
+    EXPECT_FALSE(QFileInfo(Path("pipe.3ds")).isFile());
+    Write3DS(model, Path("a.3ds"), "A");
+    EXPECT_EQ(LoadModelFile(Path("a.3ds"))->TriangleCount(), 1u);
 }
 
 TEST(ModelExtent, ThePlacedExtentMeasuresWhatIsDrawn)

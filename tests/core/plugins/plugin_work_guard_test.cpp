@@ -36,17 +36,36 @@ std::string ErrorOf(PlugInInterpreter& interpreter, int width, int height,
     return {};
 }
 
-TEST(PlugInWorkGuard, TheGuardsGrowWithTheArea)
+TEST(PlugInWorkGuard, TheGuardsGrowWithTheAreaAndTheDrawing)
 {
     PlugInInterpreter interpreter;
-    TPixelEngine256 buffer(4, 4);
+    TPixelEngine256 buffer(100, 100);
     interpreter.RunPlugInScript(0, 0, 2, 2, 0, buffer, {"GET(#01,1)"}, false);
     EXPECT_EQ(interpreter.LineLimit(), kMaxExecutedScriptLines);
     EXPECT_EQ(interpreter.PixelLimit(), kScriptPixelsPerPixel * 4);
-    // The area of the run counts, not the part of it the buffer holds.
-    interpreter.RunPlugInScript(0, 0, 10000, 10000, 0, buffer, {"GET(#01,1)"}, false);
-    EXPECT_EQ(interpreter.LineLimit(), kScriptLinesPerPixel * 100'000'000);
+    // The lines grow with what is drawn, up to the area.
+    interpreter.RunPlugInScript(0, 0, 100, 100, 0, buffer, {"RECTANGLE(0,0,50,50,100)"}, false);
+    EXPECT_EQ(interpreter.LineLimit(), kMaxExecutedScriptLines + kScriptLinesPerPixel * 2500);
+    interpreter.RunPlugInScript(0, 0, 100, 100, 0, buffer,
+                                {"RECTANGLE(0,0,XMAX,YMAX,100)", "RECTANGLE(0,0,XMAX,YMAX,100)"},
+                                false);
+    EXPECT_EQ(interpreter.DrawnPixels(), 20000);
+    EXPECT_EQ(interpreter.LineLimit(), kMaxExecutedScriptLines + kScriptLinesPerPixel * 10000);
+    // The area of the run counts, and only what lands in the buffer.
+    TPixelEngine256 small(4, 4);
+    interpreter.RunPlugInScript(0, 0, 10000, 10000, 0, small, {"RECTANGLE(0,0,XMAX,YMAX,100)"},
+                                false);
     EXPECT_EQ(interpreter.PixelLimit(), kScriptPixelsPerPixel * 100'000'000);
+    EXPECT_EQ(interpreter.DrawnPixels(), 16);
+}
+
+TEST(PlugInWorkGuard, ALoopThatDrawsNothingStopsAtTheFixedLines)
+{
+    PlugInInterpreter interpreter;
+    const std::string error =
+        ErrorOf(interpreter, 100, 100, {"REPEAT", "ADDIT(#01,1)", "UNTIL(#01,<,0)"});
+    EXPECT_NE(error.find("does not seem to end"), std::string::npos) << error;
+    EXPECT_EQ(interpreter.ExecutedLines(), kMaxExecutedScriptLines);
 }
 
 TEST(PlugInWorkGuard, DrawingEveryPixelOnceCompletes)
