@@ -497,7 +497,9 @@ QWidget* ProgramContext::LanguageWindow(const QString& name) const
         if (window && window->objectName().compare(name, Qt::CaseInsensitive) == 0)
             return window;
     }
-    return kachel_ ? kachel_->TileDialogNamed(name) : nullptr;
+    if (QWidget* tileDialog = kachel_ ? kachel_->TileDialogNamed(name) : nullptr)
+        return tileDialog;
+    return nachbrenner_ ? nachbrenner_->DialogNamed(name) : nullptr;
 }
 
 bool ProgramContext::HasComponent(const QString& window, const QString& component) const
