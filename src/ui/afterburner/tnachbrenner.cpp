@@ -18,6 +18,7 @@
 #include "ui/afterburner/tafbu_text.h"
 #include "ui/app/file_dialogs.h"
 #include "ui/app/program_context.h"
+#include "ui/colour/tcolor_win.h"
 #include "ui/colour/tfarbwahl.h"
 #include "ui/depthmap/trename_dm_obj.h"
 #include "ui/widgets/picture_view.h"
@@ -126,7 +127,10 @@ TNachbrenner::~TNachbrenner() = default;
 
 void TNachbrenner::CreateDialogs()
 {
+    colorWin_ = std::make_unique<TColor_win>();
     farbwahl_ = std::make_unique<TFarbwahl>();
+    farbwahl_->SetChooser([this](Colour colour) { return colorWin_->Execute(colour); });
+    farbwahl_->SetHelpRequest([this](const QString& page) { Context().Show_Help(page); });
     services_.Stereogram = [this]() -> const TPixelEngine* {
         return Context().CurrentProject().Afterburner.CleanStereogram();
     };
@@ -183,8 +187,11 @@ QWidget* TNachbrenner::DialogNamed(const QString& name) const
         if (dialog && dialog->objectName().compare(name, Qt::CaseInsensitive) == 0)
             return dialog;
     }
-    if (farbwahl_ && farbwahl_->objectName().compare(name, Qt::CaseInsensitive) == 0)
-        return farbwahl_.get();
+    for (QWidget* colours :
+         {static_cast<QWidget*>(farbwahl_.get()), static_cast<QWidget*>(colorWin_.get())}) {
+        if (colours && colours->objectName().compare(name, Qt::CaseInsensitive) == 0)
+            return colours;
+    }
     return nullptr;
 }
 

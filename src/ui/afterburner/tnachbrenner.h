@@ -32,6 +32,7 @@ class TAfBu_BorderSimple;
 class TAfBu_DepthMap;
 class TAfBu_Spot;
 class TAfBu_Text;
+class TColor_win;
 class TFarbwahl;
 class Tool_ab;
 
@@ -57,6 +58,7 @@ public:
     TAfBu_Spot& SpotDialog() const { return *spot_; }
     TAfBu_DepthMap& DepthMapDialog() const { return *depthMap_; }
     TFarbwahl& Farbwahl() const { return *farbwahl_; }
+    TColor_win& Color_win() const { return *colorWin_; }
     // The dialog of that name (the section of a language file), or nullptr.
     QWidget* DialogNamed(const QString& name) const;
 
@@ -132,6 +134,7 @@ private:
     std::unique_ptr<TAfBu_Text> text_;
     std::unique_ptr<TAfBu_Spot> spot_;
     std::unique_ptr<TAfBu_DepthMap> depthMap_;
+    std::unique_ptr<TColor_win> colorWin_;
     std::unique_ptr<TFarbwahl> farbwahl_;
 };
 

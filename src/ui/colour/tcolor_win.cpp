@@ -13,16 +13,10 @@ Colour ColourFromQColor(const QColor& colour)
            (static_cast<Colour>(colour.blue()) << 16);
 }
 
-TColor_win::TColor_win(QWidget* parent)
-    : TColor_win(QStringLiteral("Color_win"), QStringLiteral("Farbe"), parent)
+TColor_win::TColor_win(QWidget* parent) : QColorDialog(parent)
 {
-}
-
-TColor_win::TColor_win(const QString& objectName, const QString& caption, QWidget* parent)
-    : QColorDialog(parent)
-{
-    setObjectName(objectName);
-    setWindowTitle(caption);
+    setObjectName(QStringLiteral("Color_win"));
+    setWindowTitle(QStringLiteral("Farbe"));
     // The same chooser on every desktop, and one a language file can reach.
     setOption(QColorDialog::DontUseNativeDialog);
     setModal(true);

@@ -1,6 +1,7 @@
 #pragma once
 // TColor_win: the colour chooser with its hue and saturation box and its
-// value bar, the one a colour swatch of an object dialog opens. It is given
+// value bar, the one the colour swatches open (in the tile dialogs and in
+// the colour-choice window of the afterburner dialogs). It is given
 // the current colour and answers the chosen one, or nothing when the user
 // cancels ("Abbruch", the title bar's close box or Escape).
 
@@ -18,9 +19,6 @@ public:
 
     // Modal; colour and answer as 0x00BBGGRR.
     std::optional<Colour> Execute(Colour colour);
-
-protected:
-    TColor_win(const QString& objectName, const QString& caption, QWidget* parent);
 };
 
 // The colour as 0x00BBGGRR.

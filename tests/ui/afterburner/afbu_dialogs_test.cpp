@@ -362,38 +362,57 @@ TEST_F(AfBuDialogsTest, TheOverlaySizeStaysLinkedToTheDepthMapsProportions)
 TEST_F(AfBuDialogsTest, TheColourButtonsOpenTheColourChoiceWhichAnswersNothingOnCancel)
 {
     TriggerAnswered("Spoterstellen1", [](QDialog& d) {
-        AnswerModal([](QDialog& chooser) {
-            EXPECT_EQ(chooser.objectName(), "Farbwahl");
-            auto* colours = qobject_cast<QColorDialog*>(&chooser);
-            ASSERT_NE(colours, nullptr);
-            EXPECT_EQ(colours->currentColor(), QColor(0, 0, 0));
-            colours->setCurrentColor(QColor(10, 20, 30));
-            Click(chooser, "OKButton");
+        // A basic colour of the palette.
+        AnswerModal([](QDialog& choice) {
+            EXPECT_EQ(choice.objectName(), "Farbwahl");
+            EXPECT_EQ(Child<QSpinBox>(choice, "WahlRot")->value(), 0);
+            Click(choice, "Grundfarbe9");
+            Click(choice, "OKButton");
         });
         Click(d, "InnerFarbe");
-        EXPECT_EQ(Child<QSpinBox>(d, "InnerRot")->value(), 10);
-        AnswerModal([](QDialog& chooser) {
-            static_cast<QColorDialog&>(chooser).setCurrentColor(QColor(99, 99, 99));
-            Click(chooser, "AbbruchButton");
+        EXPECT_EQ(Child<QSpinBox>(d, "InnerRot")->value(), 255);
+        EXPECT_EQ(Child<QSpinBox>(d, "InnerGruen")->value(), 0);
+        // Any colour through the chooser behind the colour's swatch.
+        AnswerModal([](QDialog& choice) {
+            AnswerModal([](QDialog& chooser) {
+                EXPECT_EQ(chooser.objectName(), "Color_win");
+                auto* colours = qobject_cast<QColorDialog*>(&chooser);
+                ASSERT_NE(colours, nullptr);
+                EXPECT_EQ(colours->currentColor(), QColor(255, 255, 255));
+                colours->setCurrentColor(QColor(10, 20, 30));
+                Click(chooser, "OKButton");
+            });
+            Click(choice, "WahlFarbe");
+            EXPECT_EQ(Child<QSpinBox>(choice, "WahlBlau")->value(), 30);
+            Click(choice, "OKButton");
         });
         Click(d, "BorderFarbe");
-        EXPECT_EQ(Child<QSpinBox>(d, "BorderRot")->value(), 255);
+        EXPECT_EQ(Child<QSpinBox>(d, "BorderRot")->value(), 10);
+        // Cancelled, nothing changes.
+        AnswerModal([](QDialog& choice) {
+            Click(choice, "Grundfarbe1");
+            Click(choice, "AbbruchButton");
+        });
+        Click(d, "BorderFarbe");
+        EXPECT_EQ(Child<QSpinBox>(d, "BorderRot")->value(), 10);
         Click(d, "OKButton");
     });
     const auto* spot = dynamic_cast<const Tool_ab_spot*>(State().At(0));
     ASSERT_NE(spot, nullptr);
-    EXPECT_EQ(spot->FillColour, 0x1E140A);
-    EXPECT_EQ(spot->OutlineColour, 0xFFFFFF);
+    EXPECT_EQ(spot->FillColour, 0x0000FF);
+    EXPECT_EQ(spot->OutlineColour, 0x1E140A);
 
     // Both colour dialogs on their own: a colour in, nothing out on cancel.
     TColor_win colorWin;
+    AnswerModal([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+    EXPECT_FALSE(colorWin.Execute(0x102030).has_value());
+    AnswerModal([](QDialog& d) { Click(d, "OKButton"); });
+    EXPECT_EQ(colorWin.Execute(0x102030), std::optional<Colour>(0x102030));
     TFarbwahl farbwahl;
-    for (TColor_win* chooser : {&colorWin, static_cast<TColor_win*>(&farbwahl)}) {
-        AnswerModal([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
-        EXPECT_FALSE(chooser->Execute(0x102030).has_value());
-        AnswerModal([](QDialog& d) { Click(d, "OKButton"); });
-        EXPECT_EQ(chooser->Execute(0x102030), std::optional<Colour>(0x102030));
-    }
+    AnswerModal([](QDialog& d) { ClickCloseBox(d); });
+    EXPECT_FALSE(farbwahl.Execute(0x102030).has_value());
+    AnswerModal([](QDialog& d) { Click(d, "OKButton"); });
+    EXPECT_EQ(farbwahl.Execute(0x102030), std::optional<Colour>(0x102030));
 }
 
 } // namespace
