@@ -7,7 +7,9 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
@@ -19,6 +21,22 @@ namespace lumora {
 namespace {
 constexpr int kCaptionWidth = 110;
 constexpr int kResetButtonWidth = 24;
+constexpr int kAnchorIconSide = 16;
+
+// A picture frame with a small box where the anchor puts it.
+QIcon AnchorIcon(int anchor)
+{
+    QPixmap pixmap(kAnchorIconSide, kAnchorIconSide);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 2, kAnchorIconSide - 1, kAnchorIconSide - 5);
+    const int column = (anchor - 1) % 3;
+    const int x = column == 0 ? 2 : column == 1 ? (kAnchorIconSide - 5) / 2 : kAnchorIconSide - 7;
+    const int y = anchor <= 3 ? 4 : kAnchorIconSide - 8;
+    painter.fillRect(x, y, 5, 3, Qt::black);
+    return QIcon(pixmap);
+}
 } // namespace
 
 AfBuDialog::AfBuDialog(const QString& objectName, const QString& caption, const QString& helpPage,
@@ -181,6 +199,14 @@ QButtonGroup* AfBuDialog::AddChoice(int row, const QString& name, const QString&
         line->addWidget(button, i / perRow, i % perRow);
     }
     (grid ? grid : grid_)->addLayout(line, row, 1);
+    return group;
+}
+
+QButtonGroup* AfBuDialog::AddAnchorChoice(int row, const QString& name, const QString& caption)
+{
+    QButtonGroup* group = AddChoice(row, name, caption, QStringList(6, QString()));
+    for (QAbstractButton* button : group->buttons())
+        button->setIcon(AnchorIcon(group->id(button)));
     return group;
 }
 

@@ -109,6 +109,9 @@ protected:
     // Exclusive toggle buttons, named name + number, the ids 1 upwards.
     QButtonGroup* AddChoice(int row, const QString& name, const QString& caption,
                             const QStringList& captions, QGridLayout* grid = nullptr);
+    // The six anchor buttons (top left to bottom right, in two rows), each
+    // showing where its anchor puts the box.
+    QButtonGroup* AddAnchorChoice(int row, const QString& name, const QString& caption);
     ColourControls* AddColour(int row, const QString& name, const QString& caption,
                               QGridLayout* grid = nullptr);
     QCheckBox* AddCheck(int row, const QString& name, const QString& caption,

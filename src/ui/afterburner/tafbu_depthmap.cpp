@@ -14,22 +14,13 @@ namespace lumora {
 namespace {
 using Overlay = Tool_ab_depthmap;
 
-const QStringList& AnchorCaptions()
-{
-    static const QStringList captions = {
-        QStringLiteral("↖"), QStringLiteral("↑"), QStringLiteral("↗"),
-        QStringLiteral("↙"), QStringLiteral("↓"), QStringLiteral("↘"),
-    };
-    return captions;
-}
 } // namespace
 
 TAfBu_DepthMap::TAfBu_DepthMap(QWidget* parent)
     : AfBuDialog(QStringLiteral("AfBu_DepthMap"), QStringLiteral("DepthMap"),
                  QString::fromLatin1(kHelpPage), parent)
 {
-    anchor_ = AddChoice(0, QStringLiteral("Anchor"), QStringLiteral("DepthMap Ausrichtung:"),
-                        AnchorCaptions());
+    anchor_ = AddAnchorChoice(0, QStringLiteral("Anchor"), QStringLiteral("DepthMap Ausrichtung:"));
     connect(anchor_, &QButtonGroup::idClicked, this, [this](int id) {
         WorkingAs<Overlay>().Anchor = id;
         Changed();

@@ -17,14 +17,6 @@ namespace lumora {
 namespace {
 using Text = Tool_ab_text;
 
-const QStringList& AnchorCaptions()
-{
-    static const QStringList captions = {
-        QStringLiteral("↖"), QStringLiteral("↑"), QStringLiteral("↗"),
-        QStringLiteral("↙"), QStringLiteral("↓"), QStringLiteral("↘"),
-    };
-    return captions;
-}
 } // namespace
 
 TAfBu_Text::TAfBu_Text(QWidget* parent)
@@ -109,8 +101,7 @@ TAfBu_Text::TAfBu_Text(QWidget* parent)
         Changed();
     });
 
-    anchor_ = AddChoice(6, QStringLiteral("Anchor"), QStringLiteral("Text Ausrichtung:"),
-                        AnchorCaptions());
+    anchor_ = AddAnchorChoice(6, QStringLiteral("Anchor"), QStringLiteral("Text Ausrichtung:"));
     connect(anchor_, &QButtonGroup::idClicked, this, [this](int id) {
         WorkingAs<Text>().Anchor = id;
         Changed();
