@@ -19,6 +19,7 @@
 #include "ui/widgets/language_binding.h"
 
 #include <QAbstractButton>
+#include <QFileInfo>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -181,6 +182,28 @@ TEST(AfBuDialogLanguage, TheStartedProgramGivesTheWindowAndItsDialogsTheirTexts)
               QString("Viewing aids"));
     for (const QString& line : program.Program().Languages().Log())
         EXPECT_FALSE(line.startsWith("Error")) << line.toStdString();
+}
+
+} // namespace
+} // namespace lumora
+
+namespace lumora {
+namespace {
+
+// Every dialog's "?" names a page the installation holds.
+TEST(AfBuDialogHelp, EveryDialogNamesAnInstalledHelpPage)
+{
+    AfterburnerDialogs windows;
+    for (QWidget* w : windows.All()) {
+        const QString page = static_cast<LumoDialog*>(w)->HelpPage();
+        EXPECT_TRUE(QFileInfo::exists(QStringLiteral(LUMORA_SHARE_DIR "/help/english/") + page))
+            << w->objectName().toStdString() << " " << page.toStdString();
+    }
+    for (const char* page : {"ab_stereogram_composer.l2h", "ab_palette_border.l2h",
+                             "ab_palette_text.l2h", "ab_palette_viewingaid.l2h"})
+        EXPECT_TRUE(QFileInfo::exists(QStringLiteral(LUMORA_SHARE_DIR "/help/english/") +
+                                      QString::fromLatin1(page)))
+            << page;
 }
 
 } // namespace
