@@ -45,7 +45,7 @@ namespace lumora {
 
 namespace {
 
-constexpr int kSidePanelWidth = 210;
+constexpr int kSidePanelWidth = 270;
 
 // The file types of "Speichern unter...", in the order of their writers.
 const QStringList& SaveFilters()

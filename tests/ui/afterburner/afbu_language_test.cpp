@@ -19,8 +19,8 @@
 #include "ui/widgets/language_binding.h"
 
 #include <QAbstractButton>
-#include <QFileInfo>
 #include <QAction>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <gtest/gtest.h>
