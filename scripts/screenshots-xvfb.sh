@@ -74,6 +74,8 @@ press() {
   current="$(xdotool search --onlyvisible --name 'Lumora Release 2' | head -n 1)"
   xdotool windowfocus --sync "$current" key "$1"
 }
+# Every object chosen: the tree marks them and the handles frame them.
+press ctrl+a
 shoot depth-map-window.png
 press F3
 # Three bands: the example's tile selected by its button and duplicated

@@ -25,9 +25,13 @@
 #include "tilemap/tile_tm_image.h"
 #include "tilemap/tile_tm_randomdot.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace lumora;
 
@@ -53,19 +57,37 @@ int Fail(const QString& message)
 
 // Any picture file the program reads (BMP, JPEG, PCX, Targa, PNG), by its
 // extension.
-QImage ReadPicture(const QString& path, const char* role)
+// The size the file declares is checked against the role's limits before
+// its pixels are read.
+QImage ReadPicture(const QString& path, const PictureLimits& limits)
 {
     try {
-        return LoadPictureFile(path).ToQImage();
+        return LoadPictureFile(path, limits).ToQImage();
     } catch (const LumoraError& e) {
-        throw LumoraError("cannot read the " + std::string(role) + " picture: " + e.what());
+        throw LumoraError("cannot read the " + std::string(limits.Role) + ": " + e.what());
     }
 }
 
-// The format the output name's extension asks for.
+// True when path names what the standard output stream writes into, so
+// that the picture is not followed by the line naming it.
+bool IsStandardOutput(const QString& path)
+{
+    struct stat target
+    {
+    }, out{};
+    return ::stat(QFile::encodeName(path).constData(), &target) == 0 &&
+           ::fstat(STDOUT_FILENO, &out) == 0 && target.st_dev == out.st_dev &&
+           target.st_ino == out.st_ino;
+}
+
+// The format the output name's extension asks for; a device or a pipe
+// without one (such as /dev/stdout) takes PNG.
 int OutputFilter(const QString& path)
 {
-    const int filter = SaveFilterForExtension(path);
+    int filter = SaveFilterForExtension(path);
+    const QFileInfo target(path);
+    if (filter == 0 && target.exists() && !target.isFile() && !target.isDir())
+        filter = kSavePng;
     if (filter == 0)
         throw LumoraError(QStringLiteral("cannot tell the format of '%1': the output name ends in "
                                          ".bmp, .jpg, .tga, .tif or .png")
@@ -95,7 +117,7 @@ void BuildDepth(const cli::RenderRequest& request, Project& project)
     if (request.Example) {
         BuildExampleDepthScene(project.Depth);
     } else {
-        const QImage depthPicture = ReadPicture(request.DepthPath, "depth");
+        const QImage depthPicture = ReadPicture(request.DepthPath, kDepthPicture);
         CheckRenderSize(depthPicture.width(), depthPicture.height());
         const std::unique_ptr<TPixelEngine256> depth = cli::DepthMapFromPicture(depthPicture);
         project.Depth.VorlageWidth = depth->Width();
@@ -138,7 +160,7 @@ void BuildTiles(const cli::RenderRequest& request, Project& project)
     const bool tileFromPicture = !request.TileKind || request.TileKind->Kind == 3;
     QImage tilePicture;
     if (tileFromPicture && !request.TilePath.isEmpty())
-        tilePicture = ReadPicture(request.TilePath, "tile");
+        tilePicture = ReadPicture(request.TilePath, kTilePicture);
     cli::TileKindRequest tileKind;
     tileKind.Kind = request.Example ? Tile_tm_RandomDot::KindCode : Tile_tm_Image::KindCode;
     if (request.Example) {
@@ -212,9 +234,12 @@ int Run(const cli::RenderRequest& request)
         request.Seed ? TileRandomSource(random, *request.Seed) : TileRandomSource(random);
     cli::StderrProgressBar progress(request.Progress);
     RenderStereogram(project, tileRandom, &progress);
+    const bool toStandardOutput = IsStandardOutput(request.OutputPath);
+    std::fflush(stdout); // lines printed so far come before the picture
     SavePictureFile(request.OutputPath, FromPixelEngine(*project.Afterburner.Picture()),
                     outputFilter);
-    std::printf("%s\n", qPrintable(request.OutputPath));
+    if (!toStandardOutput)
+        std::printf("%s\n", qPrintable(request.OutputPath));
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "project_thumbnail.h"
 
+#include "common/file_access.h"
 #include "common/lumora_error.h"
 #include "common/random_generator.h"
 #include "project/project.h"
@@ -9,7 +10,7 @@
 #include "rendering/lumo_pixelengine256.h"
 #include "tilemap/tile_random_source.h"
 
-#include <QSaveFile>
+#include <QBuffer>
 #include <algorithm>
 #include <cmath>
 
@@ -62,10 +63,14 @@ QImage ProjectThumbnail(const QString& projectPath, int size)
 void WriteProjectThumbnail(const QString& projectPath, int size, const QString& outputPath)
 {
     const QImage thumbnail = ProjectThumbnail(projectPath, size);
-    QSaveFile file(outputPath);
-    if (!file.open(QIODevice::WriteOnly) || !thumbnail.save(&file, "PNG") || !file.commit())
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !thumbnail.save(&buffer, "PNG"))
         throw LumoraError(
-            QStringLiteral("cannot write the thumbnail %1").arg(outputPath).toStdString());
+            QStringLiteral("cannot make the thumbnail %1").arg(outputPath).toStdString());
+    // A file manager may hand a pipe or a device as the output: written
+    // into, never replaced.
+    WriteWholeFile(outputPath, bytes, FileRole{"thumbnail"});
 }
 
 } // namespace lumora::cli

@@ -8,7 +8,7 @@ namespace lumora {
 
 std::unique_ptr<TPixelEngine> LoadAfterburnerPicture(const QString& fileName)
 {
-    return ToPixelEngine(LoadPictureFile(fileName));
+    return ToPixelEngine(LoadPictureFile(fileName, kFramePicture));
 }
 
 void SaveAfterburnerPicture(const QString& fileName, const TPixelEngine& picture, int filterIndex)

@@ -1,10 +1,10 @@
 #include "app/language_file.h"
 
 #include "app/language_code_table.h"
+#include "common/file_access.h"
 #include "common/lumora_error.h"
 #include "stream/windows1252.h"
 
-#include <QFile>
 #include <cstring>
 #include <vector>
 
@@ -139,14 +139,7 @@ LanguageFile DecodeLanguageFile(std::span<const uint8_t> data)
 
 LanguageFile LoadLanguageFile(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw LumoraError("The language file " + path.toStdString() + " cannot be opened.");
-    if (f.size() > kMaxLanguageFileBytes)
-        throw LumoraError("The file " + path.toStdString() + " is too large for a language file.");
-    const QByteArray bytes = f.read(kMaxLanguageFileBytes + 1);
-    if (bytes.size() > kMaxLanguageFileBytes)
-        throw LumoraError("The file " + path.toStdString() + " is too large for a language file.");
+    const QByteArray bytes = ReadWholeFile(path, kMaxLanguageFileBytes, FileRole{"language file"});
     return DecodeLanguageFile(std::span(reinterpret_cast<const uint8_t*>(bytes.constData()),
                                         static_cast<size_t>(bytes.size())));
 }

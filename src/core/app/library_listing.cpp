@@ -1,18 +1,17 @@
 #include "app/library_listing.h"
 
 #include "app/picture_library.h"
+#include "common/file_access.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace lumora {
 
 bool CheckLibVersion(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = f.read(PictureLibrary::kVersionOffset + 4);
+    // Only regular files are looked into: a pipe named like a library
+    // would block the listing.
+    const QByteArray head = ReadFileStart(path, PictureLibrary::kVersionOffset + 4);
     if (head.size() != PictureLibrary::kVersionOffset + 4)
         return false;
     uint32_t version = 0;

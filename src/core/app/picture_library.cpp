@@ -1,11 +1,11 @@
 #include "app/picture_library.h"
 
+#include "common/file_access.h"
 #include "common/lumora_error.h"
 #include "rendering/lumo_pixelengine.h"
 #include "stream/jpeg_codec.h"
 #include "stream/windows1252.h"
 
-#include <QFile>
 #include <algorithm>
 
 namespace lumora {
@@ -76,17 +76,9 @@ PictureLibrary::~PictureLibrary() = default;
 
 PictureLibrary PictureLibrary::Open(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw LumoraError("The picture library " + path.toStdString() + " cannot be opened.");
-    if (f.size() > kMaxFileBytes)
-        throw LumoraError("The file " + path.toStdString() +
-                          " is too large for a picture library.");
-    QByteArray data = f.read(kMaxFileBytes + 1);
-    if (data.size() > kMaxFileBytes)
-        throw LumoraError("The file " + path.toStdString() +
-                          " is too large for a picture library.");
-    return PictureLibrary(std::move(data));
+    // Not a regular file (a pipe would block the library window for ever)
+    // or beyond the cap: refused before anything is read.
+    return PictureLibrary(ReadWholeFile(path, kMaxFileBytes, FileRole{"picture library"}));
 }
 
 PictureLibrary PictureLibrary::FromBytes(QByteArray data)

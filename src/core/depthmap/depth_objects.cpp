@@ -367,6 +367,10 @@ bool DepthObjects::MoveObject(int32_t from, int32_t to)
 
 int32_t DepthObjects::FindObjectIndex(int32_t id) const
 {
+    if (indexOfId_) {
+        const auto found = indexOfId_->find(id);
+        return found == indexOfId_->end() ? -1 : found->second;
+    }
     for (size_t i = 0; i < items_.size(); ++i) {
         if (items_[i]->Id == id)
             return static_cast<int32_t>(i);
@@ -402,19 +406,39 @@ int32_t DepthObjects::RootAncestor(int32_t index) const
 
 void DepthObjects::RebuildTree()
 {
-    Tree.Clear();
-    Tree.InsertBefore(ObjectTree::NoNode, DefaultName(BackgroundKind), BackgroundKind, -1);
-    for (const auto& object : items_) {
-        if (object->ParentId == -1)
-            object->AddToTree(Tree, Tree.FirstTopLevel(), *this);
+    // The first id of the list wins, as the linear search finds it.
+    std::unordered_map<int32_t, int32_t> indexOfId;
+    indexOfId.reserve(items_.size());
+    for (size_t i = 0; i < items_.size(); ++i)
+        indexOfId.emplace(items_[i]->Id, static_cast<int32_t>(i));
+    {
+        struct LookupScope
+        {
+            const std::unordered_map<int32_t, int32_t>*& table;
+            ~LookupScope() { table = nullptr; }
+        } scope{indexOfId_};
+        indexOfId_ = &indexOfId;
+        FillTree();
     }
+    if (ui_)
+        ui_->TreeRebuilt();
+}
+
+// The top-most object first and the background last: the list is walked
+// from its end and each top-level object appended.
+void DepthObjects::FillTree()
+{
+    Tree.Clear();
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+        if ((*it)->ParentId == -1)
+            (*it)->AddToTree(Tree, ObjectTree::NoNode, *this);
+    }
+    Tree.InsertBefore(ObjectTree::NoNode, DefaultName(BackgroundKind), BackgroundKind, -1);
     for (ObjectTree::NodeId node : Tree.PreOrder()) {
         const Tool_dm_Group* group = AsGroup(FindObject(Tree.At(node).ObjectId));
         if (group && Tree.At(node).ObjectId != -1)
             Tree.SetExpanded(node, group->Expanded);
     }
-    if (ui_)
-        ui_->TreeRebuilt();
 }
 
 void DepthObjects::StoreGroupExpansion()
@@ -542,6 +566,18 @@ void DepthObjects::CheckHierarchy() const
         const auto found = byId.find(id);
         return found == byId.end() ? nullptr : found->second;
     };
+    // A group names each member once: a member named again would be shown
+    // and drawn again, a million times in a damaged file.
+    for (const auto& object : items_) {
+        const Tool_dm_Group* group = AsGroup(object.get());
+        if (!group)
+            continue;
+        std::unordered_set<int32_t> seen;
+        for (const int32_t member : group->MemberIds())
+            if (!seen.insert(member).second)
+                throw LumoraError("The data is damaged: group " + std::to_string(group->Id) +
+                                  " names its member " + std::to_string(member) + " twice.");
+    }
     // Upward: every ParentId chain ends within the nesting limit.
     for (const auto& object : items_) {
         int32_t depth = 0;

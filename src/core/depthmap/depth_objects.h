@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace lumora {
@@ -269,8 +270,13 @@ private:
     // The repaint of an edit of the selection and the new display.
     void FinishSelectionEdit();
     void UpdateSelectionDisplay();
+    void FillTree();
 
     std::vector<std::unique_ptr<Tool_dm>> items_;
+    // While the tree is rebuilt, ids are looked up through this table of
+    // the list (a file may hold hundreds of thousands of objects); null
+    // otherwise.
+    const std::unordered_map<int32_t, int32_t>* indexOfId_ = nullptr;
     DepthEditorUi* ui_ = nullptr;
     DepthHistoryRecorder* history_ = nullptr;
     bool checkBoxResetPending_ = false;

@@ -40,7 +40,7 @@ Bitmap BitmapFromGrey(const TPixelEngine256& grey)
 
 std::unique_ptr<TPixelEngine256> LoadGreyPicture(const QString& fileName)
 {
-    return GreyFromBitmap(LoadPictureFile(fileName));
+    return GreyFromBitmap(LoadPictureFile(fileName, kObjectPicture));
 }
 
 void SaveGreyPicture(const QString& fileName, const TPixelEngine256& grey, int filterIndex)

@@ -1,6 +1,7 @@
 #include "depthmap/object_tree.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace lumora {
 
@@ -10,6 +11,7 @@ void ObjectTree::Clear()
     alive_.clear();
     selected_.clear();
     topLevel_.clear();
+    liveNodesOfObject_.clear();
 }
 
 ObjectTree::NodeId ObjectTree::NewNode(const QString& caption, int32_t imageIndex, int32_t objectId,
@@ -24,6 +26,7 @@ ObjectTree::NodeId ObjectTree::NewNode(const QString& caption, int32_t imageInde
     nodes_.push_back(std::move(node));
     alive_.push_back(true);
     selected_.push_back(false);
+    ++liveNodesOfObject_[objectId];
     return static_cast<NodeId>(nodes_.size() - 1);
 }
 
@@ -44,7 +47,10 @@ ObjectTree::NodeId ObjectTree::InsertBefore(NodeId before, const QString& captio
     const NodeId parent = At(before).Parent;
     const NodeId id = NewNode(caption, imageIndex, objectId, parent);
     auto& siblings = SiblingsOf(id);
-    siblings.insert(std::find(siblings.begin(), siblings.end(), before), id);
+    // Searched from the end: a group's members go in before a placeholder
+    // at the end of its children, one by one.
+    const auto at = std::find(siblings.rbegin(), siblings.rend(), before);
+    siblings.insert(at == siblings.rend() ? siblings.end() : std::prev(at.base()), id);
     return id;
 }
 
@@ -67,6 +73,8 @@ void ObjectTree::Remove(NodeId node)
     std::vector<NodeId> doomed;
     AppendPreOrder(node, doomed);
     for (NodeId n : doomed) {
+        if (alive_[static_cast<size_t>(n)])
+            --liveNodesOfObject_[nodes_[static_cast<size_t>(n)].ObjectId];
         alive_[static_cast<size_t>(n)] = false;
         selected_[static_cast<size_t>(n)] = false;
     }
@@ -115,11 +123,8 @@ int32_t ObjectTree::AbsoluteIndexOf(NodeId node) const
 
 bool ObjectTree::HoldsObject(int32_t objectId) const
 {
-    for (size_t i = 0; i < nodes_.size(); ++i) {
-        if (alive_[i] && nodes_[i].ObjectId == objectId)
-            return true;
-    }
-    return false;
+    const auto found = liveNodesOfObject_.find(objectId);
+    return found != liveNodesOfObject_.end() && found->second > 0;
 }
 
 void ObjectTree::SetExpanded(NodeId node, bool expanded)

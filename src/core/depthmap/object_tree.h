@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace lumora {
@@ -67,6 +68,8 @@ private:
     std::vector<bool> alive_;
     std::vector<bool> selected_;
     std::vector<NodeId> topLevel_;
+    // Live nodes per object id, so that HoldsObject need not walk the tree.
+    std::unordered_map<int32_t, int32_t> liveNodesOfObject_;
 };
 
 } // namespace lumora

@@ -8,14 +8,29 @@
 
 namespace lumora {
 
-void CheckPictureSize(int64_t width, int64_t height)
+namespace {
+
+std::string LimitText(const PictureLimits& limits)
+{
+    if (limits.MaxPixels == int64_t(limits.MaxSide) * limits.MaxSide)
+        return std::to_string(limits.MaxSide) + " x " + std::to_string(limits.MaxSide) + " pixels";
+    return std::to_string(limits.MaxPixels) + " pixels and " + std::to_string(limits.MaxSide) +
+           " pixels wide or high";
+}
+
+} // namespace
+
+void CheckPictureSize(int64_t width, int64_t height, const PictureLimits& limits)
 {
     if (width <= 0 || height <= 0)
         throw LumoraError("The picture has no pixels (its width or height is 0).");
-    if (width > Bitmap::kMaxSide || height > Bitmap::kMaxSide ||
-        width * height > Bitmap::kMaxPixels)
+    const bool beyondBitmap = width > Bitmap::kMaxSide || height > Bitmap::kMaxSide ||
+                              width * height > Bitmap::kMaxPixels;
+    if (beyondBitmap || width > limits.MaxSide || height > limits.MaxSide ||
+        width * height > limits.MaxPixels)
         throw LumoraError("The picture is too large (" + std::to_string(width) + " x " +
-                          std::to_string(height) + " pixels).");
+                          std::to_string(height) + " pixels); a " + limits.Role + " is at most " +
+                          LimitText(limits) + ".");
 }
 
 Bitmap::Bitmap(int width, int height, int bitsPerPixel, std::vector<Colour> palette)

@@ -67,8 +67,38 @@ private:
     std::vector<uint8_t> pixels_;
 };
 
-// Checks a picture size from a file against the limits of Bitmap before
-// anything is allocated; throws LumoraError with a user text otherwise.
-void CheckPictureSize(int64_t width, int64_t height);
+// The largest picture a caller takes, checked against the size a file
+// declares before any pixel memory is taken. Role names the picture in the
+// message ("depth picture", "tile picture", ...).
+struct PictureLimits
+{
+    const char* Role = "picture";
+    int MaxSide = Bitmap::kMaxSide;
+    int64_t MaxPixels = Bitmap::kMaxPixels;
+
+    // No file of a picture within these limits is larger: 4 bytes per pixel
+    // and room for headers, palettes and the like.
+    int64_t MaxFileBytes() const { return MaxPixels * 4 + (int64_t(1) << 20); }
+};
+
+// Any picture Bitmap holds.
+inline constexpr PictureLimits kAnyPicture{};
+// The pictures of a project and of lumora-render are at most the largest
+// render, 10000 x 10000 pixels: the depth picture, a tile picture, a frame
+// or border picture, a picture object of the depth map, a picture opened as
+// the stereogram.
+inline constexpr int kMaxRoleSide = 10000;
+inline constexpr PictureLimits kDepthPicture{"depth picture", kMaxRoleSide,
+                                             int64_t(kMaxRoleSide) * kMaxRoleSide};
+inline constexpr PictureLimits kTilePicture{"tile picture", kMaxRoleSide,
+                                            int64_t(kMaxRoleSide) * kMaxRoleSide};
+inline constexpr PictureLimits kFramePicture{"frame picture", kMaxRoleSide,
+                                             int64_t(kMaxRoleSide) * kMaxRoleSide};
+inline constexpr PictureLimits kObjectPicture{"picture", kMaxRoleSide,
+                                              int64_t(kMaxRoleSide) * kMaxRoleSide};
+
+// Checks a picture size from a file against the limits before anything is
+// allocated; throws LumoraError with a user text otherwise.
+void CheckPictureSize(int64_t width, int64_t height, const PictureLimits& limits = kAnyPicture);
 
 } // namespace lumora

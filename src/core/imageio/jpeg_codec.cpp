@@ -27,6 +27,8 @@ struct JpegErrors
     std::jmp_buf jump{};
     char message[JMSG_LENGTH_MAX] = {};
     bool endedEarly = false;
+    bool damaged = false; // a warning other than the early end
+    char warning[JMSG_LENGTH_MAX] = {};
 };
 
 void OnJpegError(j_common_ptr info)
@@ -36,13 +38,21 @@ void OnJpegError(j_common_ptr info)
     std::longjmp(errors->jump, 1);
 }
 
-// Warnings do not stop libjpeg; a file that ends early is filled with grey,
-// which would pass for a picture, so that one warning is kept as a failure.
+// Warnings do not stop libjpeg: a file that ends early is filled with grey,
+// and corrupt data (stray bytes before a marker, a broken scan) decodes to
+// garbage. Either would pass for a picture, so any warning is a failure;
+// the first one's text is kept for the message.
 void OnJpegMessage(j_common_ptr info, int level)
 {
+    if (level >= 0)
+        return;
     auto* errors = reinterpret_cast<JpegErrors*>(info->err);
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
+    if (info->err->msg_code == JWRN_JPEG_EOF) {
         errors->endedEarly = true;
+    } else if (!errors->damaged) {
+        errors->damaged = true;
+        info->err->format_message(info, errors->warning);
+    }
 }
 
 void InstallErrors(JpegErrors& errors)
@@ -96,7 +106,7 @@ void CheckDataSuffices(const jpeg_decompress_struct& info, const QByteArray& dat
 }
 
 // False when libjpeg failed; its text is in d.errors.message.
-bool RunDecompression(Decompression& d, const QByteArray& data)
+bool RunDecompression(Decompression& d, const QByteArray& data, const PictureLimits& limits)
 {
     if (setjmp(d.errors.jump) != 0)
         return false;
@@ -107,21 +117,22 @@ bool RunDecompression(Decompression& d, const QByteArray& data)
     jpeg_read_header(&d.info, TRUE);
     const bool cmyk = d.info.jpeg_color_space == JCS_CMYK || d.info.jpeg_color_space == JCS_YCCK;
     d.info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
-    CheckPictureSize(d.info.image_width, d.info.image_height);
+    CheckPictureSize(d.info.image_width, d.info.image_height, limits);
     CheckDataSuffices(d.info, data);
     jpeg_start_decompress(&d.info);
     d.picture = Bitmap::TrueColour(static_cast<int>(d.info.output_width),
                                    static_cast<int>(d.info.output_height));
     if (cmyk)
         d.cmykRow.resize(size_t(4) * d.info.output_width);
-    while (d.info.output_scanline < d.info.output_height && !d.errors.endedEarly) {
+    while (d.info.output_scanline < d.info.output_height && !d.errors.endedEarly &&
+           !d.errors.damaged) {
         const int y = static_cast<int>(d.info.output_scanline);
         JSAMPROW row = cmyk ? d.cmykRow.data() : d.picture.Row(y);
         jpeg_read_scanlines(&d.info, &row, 1);
         if (cmyk)
             StoreCmykRow(d.cmykRow, d.picture.Row(y), d.picture.Width());
     }
-    if (!d.errors.endedEarly)
+    if (!d.errors.endedEarly && !d.errors.damaged)
         jpeg_finish_decompress(&d.info);
     return true;
 }
@@ -166,15 +177,17 @@ bool RunCompression(Compression& c, const Bitmap& colour, int quality)
 
 } // namespace
 
-Bitmap DecodeJPEG(const QByteArray& data)
+Bitmap DecodeJPEG(const QByteArray& data, const PictureLimits& limits)
 {
     Decompression d;
     InstallErrors(d.errors);
     d.info.err = &d.errors.manager;
-    if (!RunDecompression(d, data))
+    if (!RunDecompression(d, data, limits))
         throw LumoraError(std::string("The JPEG file is damaged: ") + d.errors.message + ".");
     if (d.errors.endedEarly)
         throw LumoraError("The JPEG file is damaged: it ends before its picture does.");
+    if (d.errors.damaged)
+        throw LumoraError(std::string("The JPEG file is damaged: ") + d.errors.warning + ".");
     return std::move(d.picture);
 }
 

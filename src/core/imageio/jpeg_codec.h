@@ -12,7 +12,7 @@ inline constexpr int kJpegFileQuality = 80;
 
 // Throws LumoraError with libjpeg's text for a damaged file, and for one that
 // ends before its last row.
-Bitmap DecodeJPEG(const QByteArray& data);
+Bitmap DecodeJPEG(const QByteArray& data, const PictureLimits& limits = kAnyPicture);
 
 // Palette pictures are encoded in their 24-bit form. Throws LumoraError for
 // an empty picture.

@@ -78,11 +78,11 @@ PcxLayout LayoutOf(const PcxHeader& h)
                       " planes are not supported.");
 }
 
-void CheckGeometry(const PcxHeader& h, const ByteReader& in)
+void CheckGeometry(const PcxHeader& h, const ByteReader& in, const PictureLimits& limits)
 {
     if (h.XMax < h.XMin || h.YMax < h.YMin)
         throw LumoraError("The PCX file is damaged: its picture window is empty.");
-    CheckPictureSize(h.Width(), h.Height());
+    CheckPictureSize(h.Width(), h.Height(), limits);
     const int64_t bitsPerPlaneRow = h.Width() * h.BitsPerPixel;
     if (int64_t(h.BytesPerLine) * 8 < bitsPerPlaneRow)
         throw LumoraError("The PCX file is damaged: its rows are shorter than its width.");
@@ -202,7 +202,7 @@ Bitmap EmptyPictureFor(PcxLayout layout, const PcxHeader& h)
 
 } // namespace
 
-Bitmap DecodePCX(const QByteArray& data)
+Bitmap DecodePCX(const QByteArray& data, const PictureLimits& limits)
 {
     ByteReader in(reinterpret_cast<const uint8_t*>(data.constData()),
                   static_cast<size_t>(data.size()), kTruncated);
@@ -211,7 +211,7 @@ Bitmap DecodePCX(const QByteArray& data)
                                                          : "The file is not a PCX picture.");
     const PcxHeader header = PcxHeader::Read(in);
     const PcxLayout layout = LayoutOf(header);
-    CheckGeometry(header, in);
+    CheckGeometry(header, in, limits);
 
     Bitmap picture = EmptyPictureFor(layout, header);
     std::vector<uint8_t> row(header.RowBytes());
@@ -227,7 +227,7 @@ Bitmap DecodePCX(const QByteArray& data)
 void ReadPCX(const QString& FileName, Bitmap& Picture)
 {
     Picture = Bitmap();
-    Picture = DecodeFile(FileName, DecodePCX);
+    Picture = DecodeFile(FileName, [](const QByteArray& data) { return DecodePCX(data); });
 }
 
 } // namespace lumora

@@ -14,7 +14,7 @@ namespace lumora {
 // Decodes a whole PCX file held in memory into the file's own pixel format.
 // Throws LumoraError with a user text for a file that is not PCX, has a
 // layout other than the four above, or is damaged.
-Bitmap DecodePCX(const QByteArray& data);
+Bitmap DecodePCX(const QByteArray& data, const PictureLimits& limits = kAnyPicture);
 
 // Reads FileName into Picture. Picture is emptied first, so on any failure
 // (LumoraError, naming the file) it is the empty picture.

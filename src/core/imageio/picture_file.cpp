@@ -5,6 +5,7 @@
 #include "imageio/file_bytes.h"
 #include "imageio/jpeg_codec.h"
 #include "imageio/pcx.h"
+#include "imageio/png_check.h"
 #include "imageio/targa.h"
 
 #include <QBuffer>
@@ -30,36 +31,43 @@ uint32_t U32At(const QByteArray& b, qsizetype at)
 }
 
 // Walks the run-length data of an RLE8 (compression 1) or RLE4 (2) file and
-// tells whether it covers every row before the data ends.
-bool RunLengthBmpIsComplete(const QByteArray& data, uint32_t offset, int64_t height, bool fourBit)
+// tells whether it covers every pixel before the data ends: up to its
+// end-of-picture code, or (as some writers end) through the last pixel of
+// the last row.
+bool RunLengthBmpIsComplete(const QByteArray& data, uint32_t offset, int64_t width, int64_t height,
+                            bool fourBit)
 {
     const auto size = static_cast<uint64_t>(data.size());
     uint64_t at = offset;
-    int64_t row = 0;
+    int64_t row = 0, column = 0;
     auto byte = [&data](uint64_t i) {
         return static_cast<uint8_t>(data[static_cast<qsizetype>(i)]);
     };
     while (at + 2 <= size) {
         const uint8_t count = byte(at), code = byte(at + 1);
         at += 2;
-        if (count > 0)
-            continue; // a run
-        if (code == 0) {
+        if (count > 0) { // a run
+            column += count;
+        } else if (code == 0) {
             ++row;
+            column = 0;
         } else if (code == 1) {
             return true;
         } else if (code == 2) {
             if (at + 2 > size)
                 return false;
+            column += byte(at);
             row += byte(at + 1);
             at += 2;
         } else { // literal pixels, padded to 16 bits
             const uint64_t bytes = fourBit ? (code + 1u) / 2u : code;
             at += (bytes + 1) & ~uint64_t(1);
+            if (at > size)
+                return false;
+            column += code;
         }
     }
-    // Some writers end without the end-of-picture code.
-    return at <= size && row >= height - 1;
+    return row >= height || (row == height - 1 && column >= width);
 }
 
 // Qt's BMP reader returns a picture even when a file ends before its last
@@ -87,7 +95,7 @@ void CheckBmpHoldsItsPixels(const QByteArray& data)
         return;
     const char* const cut = "The BMP file is damaged: it ends before its picture does.";
     if (compression == 1 || compression == 2) {
-        if (!RunLengthBmpIsComplete(data, pixelOffset, height, compression == 2))
+        if (!RunLengthBmpIsComplete(data, pixelOffset, width, height, compression == 2))
             throw LumoraError(cut);
         return;
     }
@@ -103,7 +111,8 @@ void CheckBmpHoldsItsPixels(const QByteArray& data)
 // content must match the extension. The signature is checked first: Qt's
 // PNG reader lets libpng print its complaint about a foreign file to the
 // standard error stream.
-Bitmap DecodeWithQt(const QByteArray& data, const char* format, const QByteArray& signature)
+Bitmap DecodeWithQt(const QByteArray& data, const char* format, const QByteArray& signature,
+                    const PictureLimits& limits)
 {
     if (!data.startsWith(signature))
         throw LumoraError("The file is not a " + std::string(format) + " picture.");
@@ -112,16 +121,17 @@ Bitmap DecodeWithQt(const QByteArray& data, const char* format, const QByteArray
     QImageReader reader(&buffer, format);
     reader.setDecideFormatFromContent(false);
     // Qt's own limit (256 MiB) would refuse pictures the program renders;
-    // Bitmap's limit holds at 32 bits per pixel.
-    reader.setAllocationLimit(static_cast<int>(Bitmap::kMaxPixels * 4 / (1024 * 1024)));
+    // the caller's limit holds at 32 bits per pixel.
+    reader.setAllocationLimit(static_cast<int>(limits.MaxPixels * 4 / (1024 * 1024) + 1));
     const QSize size = reader.size();
     if (size.isValid())
-        CheckPictureSize(size.width(), size.height());
+        CheckPictureSize(size.width(), size.height(), limits);
     const QImage image = reader.read();
     if (image.isNull())
         throw LumoraError("The file is not a " + std::string(format) +
                           " picture this program reads (" + reader.errorString().toStdString() +
                           ").");
+    CheckPictureSize(image.width(), image.height(), limits);
     return Bitmap::FromQImage(image);
 }
 
@@ -140,20 +150,23 @@ QByteArray EncodeWithQt(const Bitmap& picture, const char* format)
     return bytes;
 }
 
-Bitmap DecodeByKind(PictureFileKind kind, const QByteArray& data)
+Bitmap DecodeByKind(PictureFileKind kind, const QByteArray& data, const PictureLimits& limits)
 {
+    const QByteArray pngSignature("\x89PNG\r\n\x1A\n", 8);
     switch (kind) {
     case PictureFileKind::Bmp:
         CheckBmpHoldsItsPixels(data);
-        return DecodeWithQt(data, "BMP", QByteArray("BM"));
+        return DecodeWithQt(data, "BMP", QByteArray("BM"), limits);
     case PictureFileKind::Jpeg:
-        return DecodeJPEG(data);
+        return DecodeJPEG(data, limits);
     case PictureFileKind::Pcx:
-        return DecodePCX(data).ToTrueColour();
+        return DecodePCX(data, limits).ToTrueColour();
     case PictureFileKind::Targa:
-        return DecodeTGA(data).ToTrueColour();
+        return DecodeTGA(data, limits).ToTrueColour();
     case PictureFileKind::Png:
-        return DecodeWithQt(data, "PNG", QByteArray("\x89PNG\r\n\x1A\n", 8));
+        if (data.startsWith(pngSignature))
+            CheckPngFile(data, limits);
+        return DecodeWithQt(data, "PNG", pngSignature, limits);
     case PictureFileKind::Unknown:
         break;
     }
@@ -192,13 +205,15 @@ QStringList PictureSaveFilters()
             QStringLiteral("PNG Bilder (*.png)")};
 }
 
-Bitmap LoadPictureFile(const QString& FileName)
+Bitmap LoadPictureFile(const QString& FileName, const PictureLimits& limits)
 {
     const PictureFileKind kind = PictureFileKindOf(FileName);
     if (kind == PictureFileKind::Unknown)
         ThrowUnreadablePicture(FileName, kUnknownType);
-    return DecodeFile(FileName,
-                      [kind](const QByteArray& data) { return DecodeByKind(kind, data); });
+    return DecodeFile(
+        FileName,
+        [kind, &limits](const QByteArray& data) { return DecodeByKind(kind, data, limits); },
+        limits.MaxFileBytes());
 }
 
 void SavePictureFile(const QString& FileName, const Bitmap& Picture, int FilterIndex)

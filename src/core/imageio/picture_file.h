@@ -40,9 +40,11 @@ enum PictureSaveFilter
 };
 
 // The extension's reader, and the picture set to 24 bits per pixel. Throws
-// LumoraError naming the file when it cannot be opened, has an extension no
-// reader takes, or is not a picture of its kind (damaged, unsupported).
-Bitmap LoadPictureFile(const QString& FileName);
+// LumoraError naming the file when it cannot be opened, is not a regular
+// file, has an extension no reader takes, is not a picture of its kind
+// (damaged, unsupported) or declares a size beyond limits; the size is
+// checked before pixel memory is taken.
+Bitmap LoadPictureFile(const QString& FileName, const PictureLimits& limits = kAnyPicture);
 
 // Writes Picture in the format of FilterIndex (PictureSaveFilter), whatever
 // the extension of FileName says. Throws LumoraError for an empty picture,

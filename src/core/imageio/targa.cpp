@@ -5,6 +5,7 @@
 #include "imageio/file_bytes.h"
 #include "imageio/palette_precision.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -154,9 +155,9 @@ std::vector<Colour> ReadColourMap(const TargaHeader& h, ByteReader& in)
     return palette;
 }
 
-void CheckDataSuffices(const TargaHeader& h, const ByteReader& in)
+void CheckDataSuffices(const TargaHeader& h, const ByteReader& in, const PictureLimits& limits)
 {
-    CheckPictureSize(h.Width, h.Height);
+    CheckPictureSize(h.Width, h.Height, limits);
     const int64_t units = int64_t(h.RowUnits()) * h.Height;
     const int64_t unitBytes = static_cast<int64_t>(h.UnitBytes());
     // A run-length packet of 1 + unitBytes bytes gives at most 128 units.
@@ -191,6 +192,33 @@ std::vector<uint8_t> ReadPixelStream(const TargaHeader& h, ByteReader& in)
         filled += bytes;
     }
     return stream;
+}
+
+// What follows the pixels: a TGA 2.0 file ends in a 26-byte footer that
+// names its extension and developer areas. Beyond those, more than a row's
+// worth of bytes left over means the pixel depth does not fit the data (a
+// 24-bit file read as 16-bit would be noise).
+void CheckDepthFitsData(const TargaHeader& h, const QByteArray& data, size_t pixelEnd)
+{
+    constexpr size_t kFooterSize = 26;
+    static const char kFooterSignature[18] = "TRUEVISION-XFILE.";
+    const auto size = static_cast<size_t>(data.size());
+    size_t dataEnd = size;
+    if (size >= kFooterSize &&
+        std::memcmp(data.constData() + size - 18, kFooterSignature, 18) == 0) {
+        dataEnd = size - kFooterSize;
+        for (size_t at : {size - kFooterSize, size - kFooterSize + 4}) {
+            const auto* p = reinterpret_cast<const uint8_t*>(data.constData() + at);
+            const size_t offset = p[0] | p[1] << 8 | p[2] << 16 | size_t(p[3]) << 24;
+            if (offset >= pixelEnd && offset < dataEnd)
+                dataEnd = offset;
+        }
+    }
+    const size_t rowBytes = h.RowUnits() * h.UnitBytes();
+    if (dataEnd > pixelEnd && dataEnd - pixelEnd >= std::max<size_t>(rowBytes, 64))
+        throw LumoraError("The Targa file is damaged: it holds more data than its " +
+                          std::to_string(h.PixelDepth) +
+                          "-bit pixels fill, so its pixel depth is wrong.");
 }
 
 Bitmap EmptyPictureFor(const TargaHeader& h, std::vector<Colour> colourMap)
@@ -246,7 +274,7 @@ void StoreRow(const TargaHeader& h, const uint8_t* in, Bitmap& picture, int y)
 
 } // namespace
 
-Bitmap DecodeTGA(const QByteArray& data)
+Bitmap DecodeTGA(const QByteArray& data, const PictureLimits& limits)
 {
     ByteReader in(reinterpret_cast<const uint8_t*>(data.constData()),
                   static_cast<size_t>(data.size()), kTruncated);
@@ -254,9 +282,10 @@ Bitmap DecodeTGA(const QByteArray& data)
     CheckLayout(header);
     in.Skip(header.IdLength);
     std::vector<Colour> colourMap = ReadColourMap(header, in);
-    CheckDataSuffices(header, in);
+    CheckDataSuffices(header, in, limits);
 
     const std::vector<uint8_t> stream = ReadPixelStream(header, in);
+    CheckDepthFitsData(header, data, in.Position());
     Bitmap picture = EmptyPictureFor(header, std::move(colourMap));
     const size_t rowBytes = header.RowUnits() * header.UnitBytes();
     for (int r = 0; r < picture.Height(); ++r) {
@@ -269,7 +298,7 @@ Bitmap DecodeTGA(const QByteArray& data)
 void ReadTGA(const QString& FileName, Bitmap& Picture)
 {
     Picture = Bitmap();
-    Picture = DecodeFile(FileName, DecodeTGA);
+    Picture = DecodeFile(FileName, [](const QByteArray& data) { return DecodeTGA(data); });
 }
 
 QByteArray EncodeTGA(const Bitmap& Picture)

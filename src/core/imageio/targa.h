@@ -13,7 +13,7 @@ namespace lumora {
 // Decodes a whole Targa file held in memory into the file's own pixel
 // format. Throws LumoraError with a user text for an unsupported or damaged
 // file.
-Bitmap DecodeTGA(const QByteArray& data);
+Bitmap DecodeTGA(const QByteArray& data, const PictureLimits& limits = kAnyPicture);
 
 // Reads FileName into Picture. Picture is emptied first, so on any failure
 // (LumoraError, naming the file) it is the empty picture.

@@ -36,6 +36,11 @@ enum ChunkId : uint16_t
 constexpr size_t kHeaderSize = 6;
 constexpr size_t kMaxName = 64; // the chunk reader's name buffers
 constexpr uint32_t kMaxKeys = 1u << 20;
+// The chunk reader links each node by searching all earlier ones, and each
+// object into a list sorted by name: both cost the square of their count.
+// Models with more nodes or objects than these are not drawn anyway.
+constexpr size_t kMaxKeyframeNodes = 4096;
+constexpr size_t kMaxNamedObjects = 16384;
 
 [[noreturn]] void Damaged(const char* what)
 {
@@ -223,7 +228,11 @@ void CopyNamedObject(const Chunk& c, ChunkWriter& w)
 }
 
 // A track: flags word, 8 unused bytes, key count; each key has its frame,
-// a flags word announcing up to five spline floats, then its value.
+// a flags word announcing up to five spline floats, then its value. Every
+// key is checked, but only the first one survives: the placement uses the
+// key the chunk reader puts first (the earliest frame, the first of equal
+// frames), and the reader inserts keys in sorted order, a quadratic cost
+// over a long track.
 void CopyTrack(const Chunk& c, size_t valueSize, ChunkWriter& w)
 {
     constexpr size_t kTrackHeader = 14;
@@ -233,9 +242,12 @@ void CopyTrack(const Chunk& c, size_t valueSize, ChunkWriter& w)
     if (keys > kMaxKeys)
         Damaged("a keyframe track has too many keys");
     size_t pos = kTrackHeader;
+    Span first;
+    int32_t firstFrame = 0;
     for (uint32_t k = 0; k < keys; ++k) {
         if (pos + 6 > c.body.size)
             Damaged("a keyframe track is truncated");
+        const auto frame = static_cast<int32_t>(Dword(c.body.data + pos));
         const uint16_t flags = Word(c.body.data + pos + 4);
         size_t keySize = 6 + valueSize;
         for (int bit = 0; bit < 5; ++bit)
@@ -243,9 +255,18 @@ void CopyTrack(const Chunk& c, size_t valueSize, ChunkWriter& w)
                 keySize += 4;
         if (keySize > c.body.size - pos)
             Damaged("a keyframe track is truncated");
+        if (!first.data || frame < firstFrame) {
+            first = {c.body.data + pos, keySize};
+            firstFrame = frame;
+        }
         pos += keySize;
     }
-    w.Leaf(c.id, {c.body.data, pos});
+    const size_t start = w.Begin(c.id);
+    w.Append(c.body.data, 10);
+    w.Append32(first.data ? 1 : 0);
+    if (first.data)
+        w.Append(first);
+    w.End(start);
 }
 
 constexpr uint16_t kNoParent = 0xFFFF;
@@ -324,7 +345,7 @@ void CopyKeyframer(const Chunk& c, ChunkWriter& w)
     for (const Chunk& sub : ChunksIn(c.body))
         if (sub.id == kObjectNode)
             nodes.push_back(sub);
-    if (nodes.size() >= kNoParent)
+    if (nodes.size() > kMaxKeyframeNodes)
         Damaged("the file has too many keyframe nodes");
     // Each node's id as the file gives it, to its position (first wins).
     std::map<uint16_t, uint16_t> positionOfId;
@@ -354,12 +375,16 @@ std::vector<uint8_t> FilterChunks3DS(std::string_view bytes)
     ChunkWriter w;
     const size_t main = w.Begin(kMain);
     bool keyframerCopied = false;
+    size_t namedObjects = 0;
     for (const Chunk& top : ChunksIn({file.data + kHeaderSize, length - kHeaderSize})) {
         if (top.id == kEditor) {
             const size_t editor = w.Begin(kEditor);
             for (const Chunk& sub : ChunksIn(top.body))
-                if (sub.id == kNamedObject)
+                if (sub.id == kNamedObject) {
+                    if (++namedObjects > kMaxNamedObjects)
+                        Damaged("the file has too many objects");
                     CopyNamedObject(sub, w);
+                }
             w.End(editor);
         } else if (top.id == kKeyframer && !keyframerCopied) {
             // Node ids count within one keyframer: a second one is dropped.

@@ -12,6 +12,7 @@
 #include <lib3ds/mesh.h>
 #include <lib3ds/node.h>
 
+#include <QHash>
 #include <QString>
 
 #include <algorithm>
@@ -184,15 +185,30 @@ Matrix4 ApplyNodeKeys(Matrix4 m, const Lib3dsNode& node)
     return m;
 }
 
-// Node name up to its first ".", compared without regard to case.
-bool NameMatches(const std::string& meshName, const char* nodeName)
+// Names compare without regard to case.
+QString NameKey(const std::string& name)
+{
+    return QString::fromLatin1(name).toCaseFolded();
+}
+
+// A node names its mesh by its name up to its first ".".
+QString NodeBaseName(const char* nodeName)
 {
     std::string base(nodeName);
     const size_t dot = base.find('.');
     if (dot != std::string::npos)
         base.erase(dot);
-    return QString::fromLatin1(base).compare(QString::fromLatin1(meshName), Qt::CaseInsensitive) ==
-           0;
+    return NameKey(base);
+}
+
+// Each mesh name to the first mesh of that name.
+QHash<QString, size_t> MeshesByName(const std::vector<ExtendedMesh>& meshes)
+{
+    QHash<QString, size_t> byName;
+    for (size_t i = 0; i < meshes.size(); ++i)
+        if (const QString key = NameKey(meshes[i].name); !byName.contains(key))
+            byName.insert(key, i);
+    return byName;
 }
 
 void CollectObjectNodes(Lib3dsNode* node, std::vector<const Lib3dsNode*>& out)
@@ -245,15 +261,12 @@ Model3D Parse3DS(std::string_view bytes, ModelLoadProgress* progress)
             model.Parts.push_back({t, Matrix4::Identity()});
         return model;
     }
+    const QHash<QString, size_t> meshByName = MeshesByName(meshes);
     for (const Lib3dsNode* node : nodes) {
-        size_t found = meshes.size();
-        for (size_t i = 0; i < meshes.size(); ++i)
-            if (NameMatches(meshes[i].name, node->name)) {
-                found = i;
-                break;
-            }
-        if (found == meshes.size())
+        const auto match = meshByName.constFind(NodeBaseName(node->name));
+        if (match == meshByName.cend())
             continue;
+        const size_t found = match.value();
         if (!node->parent) {
             model.Parts.push_back({triangles[found], Matrix4::Identity()});
             continue;

@@ -58,6 +58,8 @@ public:
     }
     const std::string& Current() const { return current_; }
     bool AtEnd() const { return atEnd_; }
+    // The number (from 1) of the current line.
+    int64_t LineNumber() const { return static_cast<int64_t>(pos_); }
 
 private:
     std::vector<std::string> lines_;
@@ -122,14 +124,9 @@ const Vec3& VertexAt(const std::vector<Vec3>& vertices, int32_t index)
     return vertices[static_cast<size_t>(index)];
 }
 
-} // namespace
-
-Model3D ParseASC(std::string_view text, ModelLoadProgress* progress)
+Model3D ReadAscObjects(AscLineReader& in, ProgressLabel& label)
 {
-    ProgressLabel label(progress);
     Model3D model;
-    label.Show("3DLaden_1");
-    AscLineReader in(SplitLines(text));
     std::vector<Triangle> triangles;
 
     in.Next();
@@ -172,6 +169,20 @@ Model3D ParseASC(std::string_view text, ModelLoadProgress* progress)
     }
     model.AddPart(std::move(triangles));
     return model;
+}
+
+} // namespace
+
+Model3D ParseASC(std::string_view text, ModelLoadProgress* progress)
+{
+    ProgressLabel label(progress);
+    label.Show("3DLaden_1");
+    AscLineReader in(SplitLines(text));
+    try {
+        return ReadAscObjects(in, label);
+    } catch (const LumoraError& error) {
+        throw ModelTextError(error, in.LineNumber());
+    }
 }
 
 Model3D LoadASC(const QString& fileName, ModelLoadProgress* progress)

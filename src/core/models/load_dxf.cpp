@@ -77,16 +77,20 @@ std::optional<Model3D> ParseDXF(std::string_view text, ModelLoadProgress* progre
     // A code line at the very end reads an empty value, as reading past the
     // last line does.
     static const std::string kNoValue;
-    for (; i < lines.size(); i += 2) {
-        const int32_t code = StrToInt(lines[i]);
-        const std::string& value = i + 1 < lines.size() ? lines[i + 1] : kNoValue;
-        if (code == 0) {
-            if (readingFace)
-                EmitFace(face, triangles, model);
-            readingFace = value == "3DFACE";
-        } else if (IsCoordinateCode(code)) {
-            SetCoordinate(face, code, LenientFloat(value));
+    try {
+        for (; i < lines.size(); i += 2) {
+            const int32_t code = StrToInt(lines[i]);
+            const std::string& value = i + 1 < lines.size() ? lines[i + 1] : kNoValue;
+            if (code == 0) {
+                if (readingFace)
+                    EmitFace(face, triangles, model);
+                readingFace = value == "3DFACE";
+            } else if (IsCoordinateCode(code)) {
+                SetCoordinate(face, code, LenientFloat(value));
+            }
         }
+    } catch (const LumoraError& error) {
+        throw ModelTextError(error, static_cast<int64_t>(i) + 1);
     }
     model.AddPart(std::move(triangles));
     return model;

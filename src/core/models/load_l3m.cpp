@@ -41,15 +41,8 @@ int32_t FaceIndex(const std::string& line, size_t vertexCount)
     return index;
 }
 
-} // namespace
-
-Model3D ParseL3M(std::string_view text, ModelLoadProgress* progress)
+Model3D ReadObjects(const LineList& lines)
 {
-    ProgressLabel label(progress);
-    label.Show("3DLaden_1");
-    const LineList lines(SplitLines(text));
-    label.Show("3DLaden_2");
-
     Model3D model;
     std::vector<ObjectCounts> objects;
     int64_t d = ReadHeader(lines, objects) + 2; // skip "[Header End]" and one line
@@ -73,6 +66,23 @@ Model3D ParseL3M(std::string_view text, ModelLoadProgress* progress)
     }
     model.AddPart(std::move(triangles));
     return model;
+}
+
+} // namespace
+
+Model3D ParseL3M(std::string_view text, ModelLoadProgress* progress)
+{
+    ProgressLabel label(progress);
+    label.Show("3DLaden_1");
+    const LineList lines(SplitLines(text));
+    label.Show("3DLaden_2");
+    try {
+        return ReadObjects(lines);
+    } catch (const ModelTextError&) {
+        throw;
+    } catch (const LumoraError& error) {
+        throw ModelTextError(error, lines.LastRead() + 1);
+    }
 }
 
 Model3D LoadL3M(const QString& fileName, ModelLoadProgress* progress)

@@ -117,7 +117,12 @@ Model3D ParseRPL(std::string_view text, ModelLoadProgress* progress)
         label.Show("3DLaden_8");
         l3m = ConvertRPLToL3M(text);
     }
-    return ParseL3M(l3m, progress);
+    try {
+        return ParseL3M(l3m, progress);
+    } catch (const ModelTextError& error) {
+        // Its line is one of the converted text, not of the file.
+        throw LumoraError(error.what());
+    }
 }
 
 Model3D LoadRPL(const QString& fileName, ModelLoadProgress* progress)

@@ -24,6 +24,23 @@ void Model3D::MeasureExtent(const Vec3& p)
         std::max({Extent, std::fabs(double(p.x)), std::fabs(double(p.y)), std::fabs(double(p.z))});
 }
 
+double Model3D::PlacedExtent() const
+{
+    double extent = 0;
+    for (const ModelPart& part : Parts) {
+        if (!part.Triangles)
+            continue;
+        for (const Triangle& t : *part.Triangles)
+            for (const Vec3& corner : t.v) {
+                const Vec3 p = part.Placement.Transform(corner);
+                extent = std::max({extent, std::fabs(double(p.x + Offset.x)),
+                                   std::fabs(double(p.y + Offset.y)),
+                                   std::fabs(double(p.z + Offset.z))});
+            }
+    }
+    return extent;
+}
+
 void Model3D::AddPart(std::vector<Triangle> triangles, const Matrix4& placement)
 {
     ModelPart part;

@@ -39,6 +39,14 @@ public:
     // Widens Extent by the absolute values of the three coordinates.
     void MeasureExtent(const Vec3& p);
 
+    // The largest absolute coordinate of the model as it is drawn: each
+    // part's placement, then the offset. For readers that measure nothing.
+    double PlacedExtent() const;
+
+    // Extent, or where the reader measured none, PlacedExtent: the scale
+    // that fits the model into the view.
+    double FittingExtent() const { return Extent != 0 ? Extent : PlacedExtent(); }
+
     // Convenience for readers that emit into one part with identity placement.
     void AddPart(std::vector<Triangle> triangles, const Matrix4& placement = Matrix4::Identity());
 };

@@ -31,7 +31,10 @@ std::unique_ptr<Tool_dm_3d_model> MakeModelObject(const QString& fileName, int32
         throw LumoraError("\"" + fileName.toStdString() + "\" holds no 3D model");
     Scene3D scene;
     scene.Model = std::move(*model);
-    scene.View.SetScaleValue(scene.Model.Extent != 0 ? double(Round(scene.Model.Extent)) : 10.0);
+    // The 3D Studio reader measures no extent: the placed model is measured
+    // then, so that it fills the view as the other formats do.
+    const double extent = scene.Model.FittingExtent();
+    scene.View.SetScaleValue(extent >= 0.5 ? double(Round(extent)) : 10.0);
     const auto picture = ToPixelEngine(scene.Paint_final());
     auto object = std::make_unique<Tool_dm_3d_model>(id, rect.Left, rect.Top, rect.Width,
                                                      rect.Height, picture.get());

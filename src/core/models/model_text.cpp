@@ -2,7 +2,7 @@
 
 #include "common/lumora_error.h"
 
-#include <QFile>
+#include "common/file_access.h"
 
 #include <charconv>
 #include <cmath>
@@ -25,7 +25,7 @@ bool IsBlank(char c)
 // that the message stays readable.
 std::string Quoted(std::string_view text)
 {
-    constexpr size_t kMaxShown = 80;
+    constexpr size_t kMaxShown = 60;
     std::string shown(text.substr(0, kMaxShown));
     if (text.size() > kMaxShown)
         shown += "...";
@@ -166,14 +166,12 @@ std::vector<std::string> SplitLines(std::string_view text)
 
 std::string ReadModelFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw LumoraError("Cannot open file \"" + fileName.toStdString() + "\"");
-    if (file.size() > kMaxModelFileSize)
-        throw LumoraError("The file \"" + fileName.toStdString() + "\" is too large");
-    const QByteArray bytes = file.read(kMaxModelFileSize + 1);
-    if (bytes.size() > kMaxModelFileSize)
-        throw LumoraError("The file \"" + fileName.toStdString() + "\" is too large");
+    QByteArray bytes;
+    try {
+        bytes = ReadWholeFile(fileName, kMaxModelFileSize, FileRole{"model file"});
+    } catch (const FileAccessError& error) {
+        throw LumoraError("Cannot open file \"" + FullPathOf(fileName) + "\": " + error.Reason());
+    }
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
@@ -236,6 +234,7 @@ void ThrowListIndexError(int64_t index)
 
 const std::string& LineList::At(int64_t index) const
 {
+    lastRead_ = index;
     if (index < 0 || index >= Count())
         ThrowListIndexError(index);
     return lines_[static_cast<size_t>(index)];

@@ -3,6 +3,8 @@
 // "." as decimal separator whatever the locale. Conversions that fail raise
 // LumoraError with the conversion's user-facing text.
 
+#include "common/lumora_error.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -35,6 +37,20 @@ std::string TrimBlanks(std::string_view text);
 
 [[noreturn]] void ThrowListIndexError(int64_t index);
 
+// A reader's error with the number of the line (from 1) it was reading;
+// what() is the reader's text unchanged.
+class ModelTextError : public LumoraError
+{
+public:
+    ModelTextError(const LumoraError& error, int64_t line) : LumoraError(error.what()), line_(line)
+    {
+    }
+    int64_t Line() const { return line_; }
+
+private:
+    int64_t line_;
+};
+
 // A list of lines whose reads past either end raise
 // "List index out of bounds (<index>)".
 class LineList
@@ -45,11 +61,14 @@ public:
 
     const std::string& At(int64_t index) const;
     int64_t Count() const { return static_cast<int64_t>(lines_.size()); }
+    // The index last asked of At, so that an error can name its line.
+    int64_t LastRead() const { return lastRead_; }
     void Append(std::string line) { lines_.push_back(std::move(line)); }
     const std::vector<std::string>& Lines() const { return lines_; }
 
 private:
     std::vector<std::string> lines_;
+    mutable int64_t lastRead_ = -1;
 };
 
 } // namespace lumora

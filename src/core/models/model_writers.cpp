@@ -1,21 +1,59 @@
 #include "models/model_writers.h"
 
+#include "common/file_access.h"
 #include "common/lumora_error.h"
 
 #include <lib3ds/file.h>
+#include <lib3ds/io.h>
 #include <lib3ds/matrix.h>
 #include <lib3ds/mesh.h>
-
-#include <QFile>
 
 #include <array>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace lumora {
 
 namespace {
+
+// A lib3ds stream into memory; the writer seeks back to patch chunk
+// lengths, so the buffer is written at the position, not appended.
+struct MemoryWriteStream
+{
+    std::vector<char> bytes;
+    long pos = 0;
+
+    static Lib3dsBool Error(void*) { return LIB3DS_FALSE; }
+    static long Seek(void* self, long offset, Lib3dsIoSeek origin)
+    {
+        auto* s = static_cast<MemoryWriteStream*>(self);
+        const long size = static_cast<long>(s->bytes.size());
+        const long base = origin == LIB3DS_SEEK_SET ? 0 : origin == LIB3DS_SEEK_CUR ? s->pos : size;
+        if (base + offset < 0)
+            return -1;
+        s->pos = base + offset;
+        return 0;
+    }
+    static long Tell(void* self) { return static_cast<MemoryWriteStream*>(self)->pos; }
+    static size_t Read(void*, void*, size_t) { return 0; }
+    static size_t Write(void* self, const void* buffer, size_t size)
+    {
+        auto* s = static_cast<MemoryWriteStream*>(self);
+        const auto end = static_cast<size_t>(s->pos) + size;
+        if (end > s->bytes.size())
+            s->bytes.resize(end);
+        std::memcpy(s->bytes.data() + s->pos, buffer, size);
+        s->pos = static_cast<long>(end);
+        return size;
+    }
+};
+
+struct IoDeleter
+{
+    void operator()(Lib3dsIo* io) const { lib3ds_io_free(io); }
+};
 
 template <typename F> void ForEachPlacedTriangle(const Model3D& model, F&& visit)
 {
@@ -94,15 +132,20 @@ void Write3DS(const Model3D& model, const QString& fileName, const QString& mesh
     }
     lib3ds_file_insert_mesh(file.get(), mesh);
 
-    // Written beside the target first, so a failed write leaves no half file.
-    const QString temporary = fileName + ".part";
-    if (!lib3ds_file_save(file.get(), QFile::encodeName(temporary).constData())) {
-        QFile::remove(temporary);
+    // Made in memory, then saved as every file is: a failed write leaves
+    // the previous file, a device or a pipe is written into.
+    MemoryWriteStream stream;
+    std::unique_ptr<Lib3dsIo, IoDeleter> io(lib3ds_io_new(
+        &stream, &MemoryWriteStream::Error, &MemoryWriteStream::Seek, &MemoryWriteStream::Tell,
+        &MemoryWriteStream::Read, &MemoryWriteStream::Write));
+    if (!io || !lib3ds_file_write(file.get(), io.get()))
         throw LumoraError("Cannot write \"" + fileName.toStdString() + "\"");
+    try {
+        WriteWholeFile(fileName, QByteArray(stream.bytes.data(), qsizetype(stream.bytes.size())),
+                       FileRole{"model file"});
+    } catch (const FileAccessError& error) {
+        throw LumoraError("Cannot write \"" + FullPathOf(fileName) + "\": " + error.Reason());
     }
-    QFile::remove(fileName);
-    if (!QFile::rename(temporary, fileName))
-        throw LumoraError("Cannot write \"" + fileName.toStdString() + "\"");
 }
 
 } // namespace lumora

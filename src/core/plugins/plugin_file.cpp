@@ -1,10 +1,9 @@
 #include "plugins/plugin_file.h"
 
+#include "common/file_access.h"
 #include "common/lumora_error.h"
 #include "plugins/plugin_value_reader.h"
 #include "plugins/plugin_value_writer.h"
-
-#include <QFile>
 
 namespace lumora {
 
@@ -65,15 +64,7 @@ private:
 
 QByteArray ReadPlugInFileBytes(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw LumoraError("The plug-in file \"" + fileName.toStdString() + "\" cannot be opened");
-    if (file.size() > kMaxPlugInFileSize)
-        throw LumoraError("The plug-in file \"" + fileName.toStdString() + "\" is too large");
-    QByteArray data = file.read(kMaxPlugInFileSize + 1);
-    if (data.size() > kMaxPlugInFileSize)
-        throw LumoraError("The plug-in file \"" + fileName.toStdString() + "\" is too large");
-    return data;
+    return ReadWholeFile(fileName, kMaxPlugInFileSize, FileRole{"plug-in file"});
 }
 
 LumoraError DamagedPlugInError(const QString& fileName, const LumoraError& readError)

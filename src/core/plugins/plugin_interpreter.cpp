@@ -19,6 +19,15 @@ namespace {
     throw LumoraError(text.toStdString());
 }
 
+// An offending text from the script, shortened to fit a one-line message.
+QString Excerpt(const QString& text)
+{
+    constexpr qsizetype kMaxShown = 60;
+    if (text.size() <= kMaxShown)
+        return text;
+    return text.left(kMaxShown) + QStringLiteral("...");
+}
+
 [[noreturn]] void FailListIndex(int32_t index)
 {
     Fail(QStringLiteral("List index out of bounds (%1)").arg(index));
@@ -42,11 +51,33 @@ private:
     TPixelEngine256& target_;
 };
 
-struct Bounds
+using Bounds = ScriptBounds;
+
+// How often (in executed lines) the progress is told.
+constexpr int64_t kProgressInterval = 1 << 16;
+
+// The rectangle between two corners, right and bottom excluded, as the
+// filled shapes cover it.
+Bounds BoxBetween(int64_t x0, int64_t y0, int64_t x1, int64_t y1)
 {
-    int64_t Left, Top, Right, Bottom;
-    bool Empty() const { return Left >= Right || Top >= Bottom; }
-};
+    return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+}
+
+// The pixels a line or a polygon through points can touch: their bounding
+// box with its last row and column, widened by half a pen.
+Bounds BoxThrough(std::initializer_list<QPoint> points, int64_t pen)
+{
+    Bounds box{std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::max(),
+               std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::min()};
+    for (const QPoint& p : points) {
+        box.Left = std::min<int64_t>(box.Left, p.x());
+        box.Top = std::min<int64_t>(box.Top, p.y());
+        box.Right = std::max<int64_t>(box.Right, p.x());
+        box.Bottom = std::max<int64_t>(box.Bottom, p.y());
+    }
+    const int64_t half = pen / 2;
+    return {box.Left - half, box.Top - half, box.Right + 1 + half, box.Bottom + 1 + half};
+}
 
 Bounds Intersect(const Bounds& a, const Bounds& b)
 {
@@ -124,6 +155,10 @@ void PlugInInterpreter::Reset(int32_t XMAX, int32_t YMAX, int32_t NUM, bool Inve
     variables_.fill(0.0);
     lineIndex_ = -1;
     executedLines_ = 0;
+    drawnPixels_ = 0;
+    const int64_t area = std::max<int64_t>(int64_t(std::max(XMAX, 0)) * std::max(YMAX, 0), 1);
+    area_ = area;
+    maxDrawnPixels_ = kScriptPixelsPerPixel * area;
     lines_.clear();
     jumps_.clear();
 }
@@ -146,6 +181,8 @@ void PlugInInterpreter::RunPlugInScript(int32_t X0, int32_t Y0, int32_t XMAX, in
     // With nothing visible the script still runs, so that its errors show,
     // but draws nothing.
     drawingVisible_ = !clip.Empty();
+    // Only pixels of the buffer count as drawn.
+    clip_ = Intersect(clip, Bounds{0, 0, Target.Width(), Target.Height()});
     ClipGuard clipGuard(Target);
     if (drawingVisible_) {
         Target.SetClipRect(ClampToInt(clip.Left), ClampToInt(clip.Top), ClampToInt(clip.Right),
@@ -163,14 +200,44 @@ void PlugInInterpreter::RunPlugInScript(int32_t X0, int32_t Y0, int32_t XMAX, in
     const auto lastIndex = static_cast<int32_t>(lines_.size()) - 1;
     do {
         ++lineIndex_;
-        if (executedLines_ >= maxExecutedLines_) {
-            Fail(QStringLiteral("The plug-in script was stopped after %1 lines, because it "
-                                "does not seem to end")
-                     .arg(executedLines_));
-        }
+        CheckGuards();
         ++executedLines_;
         Execute();
     } while (lineIndex_ < lastIndex);
+}
+
+int64_t PlugInInterpreter::LineLimit() const
+{
+    return fixedLineLimit_.value_or(kMaxExecutedScriptLines +
+                                    kScriptLinesPerPixel * std::min(drawnPixels_, area_));
+}
+
+void PlugInInterpreter::CheckGuards()
+{
+    if (executedLines_ >= LineLimit()) {
+        Fail(QStringLiteral("The plug-in script was stopped after %1 lines, because it "
+                            "does not seem to end")
+                 .arg(executedLines_));
+    }
+    if (drawnPixels_ > maxDrawnPixels_) {
+        Fail(QStringLiteral("The plug-in script was stopped after drawing %1 pixels, %2 times "
+                            "its area, because it does not seem to end")
+                 .arg(drawnPixels_)
+                 .arg(kScriptPixelsPerPixel));
+    }
+    if (progress_ && executedLines_ % kProgressInterval == 0 && executedLines_ > 0) {
+        const double done =
+            std::max(double(executedLines_) / double(LineLimit()),
+                     double(drawnPixels_) / double(std::max<int64_t>(maxDrawnPixels_, 1)));
+        if (!progress_(std::min(done, 1.0)))
+            throw PlugInRunCancelled();
+    }
+}
+
+// The pixels a shape can cover: its bounding box within the clip.
+void PlugInInterpreter::CountDrawnPixels(ScriptBounds shape)
+{
+    drawnPixels_ += Intersect(shape, clip_).Area();
 }
 
 void PlugInInterpreter::Execute()
@@ -212,7 +279,7 @@ void PlugInInterpreter::RequireArguments(const Line& line, int count) const
     if (present >= count)
         return;
     Fail(QStringLiteral("%1 in line %2 needs %3 arguments, but has %4")
-             .arg(line.Word.toUpper())
+             .arg(Excerpt(line.Word.toUpper()))
              .arg(lineIndex_ + 1)
              .arg(count)
              .arg(present));
@@ -225,9 +292,9 @@ int PlugInInterpreter::VariableNumber(const ScriptOperand& operand) const
         return operand.Number;
     case ScriptOperand::Form::OutOfRange:
         Fail(QStringLiteral("'%1' is not a variable: the variables are #01 to #99")
-                 .arg(operand.Text));
+                 .arg(Excerpt(operand.Text)));
     default:
-        Fail(QStringLiteral("'%1' is not a valid integer value").arg(operand.Text));
+        Fail(QStringLiteral("'%1' is not a valid integer value").arg(Excerpt(operand.Text)));
     }
 }
 
@@ -343,10 +410,17 @@ void PlugInInterpreter::Draw(const Line& line)
     t.SetBrushGrey(grey);
     if (line.Kind == Command::Line) {
         // A width below one pixel draws one pixel wide.
-        t.SetPen(static_cast<int>(Clamp64(a[4], 1, kMaxScriptCoordinate)), false);
+        const int pen = static_cast<int>(Clamp64(a[4], 1, kMaxScriptCoordinate));
+        CountDrawnPixels(BoxThrough({QPoint(X(a[0]), Y(a[1])), QPoint(X(a[2]), Y(a[3]))}, pen));
+        t.SetPen(pen, false);
         t.Line(X(a[0]), Y(a[1]), X(a[2]), Y(a[3]));
         return;
     }
+    if (line.Kind == Command::Triangle)
+        CountDrawnPixels(BoxThrough(
+            {QPoint(X(a[0]), Y(a[1])), QPoint(X(a[2]), Y(a[3])), QPoint(X(a[4]), Y(a[5]))}, 1));
+    else
+        CountDrawnPixels(BoxBetween(X(a[0]), Y(a[1]), X(a[0] + a[2]), Y(a[1] + a[3])));
     t.SetPen(1, false);
     switch (line.Kind) {
     case Command::Rectangle:

@@ -9,36 +9,69 @@
 // that does not end) throws LumoraError with the text for the user; what
 // was drawn before stays, the clip and the rounding direction are restored.
 
+#include "common/lumora_error.h"
 #include "depthmap/box.h"
 #include "plugins/plugin_script.h"
 
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace lumora {
 
 class TPixelEngine256;
 
-// A run stops with an error after executing this many lines, so that a
-// loop whose condition never holds cannot hang the program. Real scripts
-// execute some thousands of lines; a loop over every pixel of a large
-// depth map stays well inside.
+// A run stops with an error after executing this many lines, plus
+// kScriptLinesPerPixel for every pixel its shapes have covered (counted up
+// to the area of its rectangle), so that a loop whose condition never holds
+// cannot hang the program. Real scripts execute some thousands of lines; a
+// loop that draws every pixel of a large depth map earns the lines it
+// needs, a loop that draws nothing stops after the fixed number.
 inline constexpr int64_t kMaxExecutedScriptLines = 100'000'000;
+inline constexpr int64_t kScriptLinesPerPixel = 32;
+
+// A run also stops when its shapes have covered this many times the area of
+// its rectangle: each shape counts the pixels of its bounding box within
+// the clip. Drawing every pixel a bounded number of times completes at any
+// size; a loop redrawing the whole area stops within seconds.
+inline constexpr int64_t kScriptPixelsPerPixel = 256;
 
 // Drawing coordinates are kept within this distance of the buffer origin
 // so that the rasteriser's arithmetic stays in range; no depth map comes
 // near it.
 inline constexpr int64_t kMaxScriptCoordinate = 1 << 22;
 
+// A rectangle of buffer coordinates, right and bottom excluded.
+struct ScriptBounds
+{
+    int64_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool Empty() const { return Left >= Right || Top >= Bottom; }
+    int64_t Area() const { return Empty() ? 0 : (Right - Left) * (Bottom - Top); }
+};
+
+// Told how far a run has got towards its guards (0 to 1, a rough measure:
+// a script's own end is unknown) every few thousand lines; answering false
+// cancels the run, which then throws PlugInRunCancelled.
+using PlugInRunProgress = std::function<bool(double)>;
+
+class PlugInRunCancelled : public LumoraError
+{
+public:
+    PlugInRunCancelled() : LumoraError("The plug-in script was cancelled.") {}
+};
+
 class PlugInInterpreter
 {
 public:
-    explicit PlugInInterpreter(int64_t maxExecutedLines = kMaxExecutedScriptLines)
-        : maxExecutedLines_(maxExecutedLines)
-    {
-    }
+    // Without maxExecutedLines the line guard grows with the drawing (see
+    // kScriptLinesPerPixel); with it, it is exactly that many lines.
+    PlugInInterpreter() = default;
+    explicit PlugInInterpreter(int64_t maxExecutedLines) : fixedLineLimit_(maxExecutedLines) {}
+
+    void SetProgress(PlugInRunProgress progress) { progress_ = std::move(progress); }
 
     // limit, when given, restricts the drawing further to that rectangle
     // of Target (right and bottom excluded): the clipped drawing of the
@@ -50,6 +83,10 @@ public:
     // The variables as the last run left them (0 for numbers outside 1..99).
     double Variable(int number) const;
     int64_t ExecutedLines() const { return executedLines_; }
+    int64_t DrawnPixels() const { return drawnPixels_; }
+    // The guards of the last run (the line guard as far as it has grown).
+    int64_t LineLimit() const;
+    int64_t PixelLimit() const { return maxDrawnPixels_; }
 
 private:
     enum class Command
@@ -96,7 +133,15 @@ private:
     int32_t MatchingEnd(int32_t ifIndex);
     int32_t MatchingRepeat(int32_t untilIndex);
 
-    int64_t maxExecutedLines_;
+    void CountDrawnPixels(ScriptBounds shape);
+    void CheckGuards();
+
+    std::optional<int64_t> fixedLineLimit_;
+    int64_t area_ = 0;
+    int64_t maxDrawnPixels_ = 0;
+    int64_t drawnPixels_ = 0;
+    ScriptBounds clip_{};
+    PlugInRunProgress progress_;
     std::vector<Line> lines_;
     std::vector<int32_t> jumps_; // matching END or REPEAT, once found
     int32_t lineIndex_ = -1;

@@ -6,9 +6,9 @@
 #include "stream/project_stream_reader.h"
 #include "stream/project_stream_writer.h"
 
-#include <QFile>
+#include "common/file_access.h"
+
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -215,10 +215,7 @@ bool IsProjectFile(std::span<const uint8_t> data)
 
 bool IsProjectFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray start = file.read(kProjectFileMagicSize);
+    const QByteArray start = ReadFileStart(path, kProjectFileMagicSize);
     return IsProjectFile(
         std::span(reinterpret_cast<const uint8_t*>(start.constData()), size_t(start.size())));
 }
@@ -259,14 +256,17 @@ void SaveProject(Project& project, const QString& path, int32_t imageQuality,
                  ProjectFileProgress* progress)
 {
     const std::vector<uint8_t> bytes = WriteProjectBytes(project, imageQuality, progress);
-    // QSaveFile writes a temporary file beside the target and renames it
-    // over the target only when everything was written.
-    QSaveFile file(path);
-    const auto size = static_cast<qint64>(bytes.size());
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.commit())
-        throw LumoraError(
-            Utf8("The project cannot be saved as \"" + path + "\": " + file.errorString()));
+    // A regular file is replaced only when everything was written; a device
+    // or a pipe is written into.
+    try {
+        WriteWholeFile(path,
+                       QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                  static_cast<qsizetype>(bytes.size())),
+                       FileRole{"project file"});
+    } catch (const FileAccessError& error) {
+        throw LumoraError("The project cannot be saved as \"" + FullPathOf(path) +
+                          "\": " + error.Problem());
+    }
     project.FilePath = path;
     project.SetModified(false);
 }
@@ -309,14 +309,12 @@ ReadProjectResult ReadProjectBytes(std::span<const uint8_t> data, const QString&
 ReadProjectResult ReadProjectFile(const QString& path, int32_t resetWidth, int32_t resetHeight,
                                   ProjectFileProgress* progress)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw LumoraError(Utf8("\"" + path + "\" cannot be opened: " + file.errorString()));
-    if (file.size() > kMaxProjectFileBytes)
-        throw DamagedProjectFileError(path, "The file is larger than a project file can be.");
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw LumoraError(Utf8("\"" + path + "\" cannot be read: " + file.errorString()));
+    QByteArray bytes;
+    try {
+        bytes = ReadWholeFile(path, kMaxProjectFileBytes, FileRole{"project file"});
+    } catch (const FileAccessError& error) {
+        throw LumoraError(Utf8("\"" + path + "\" ") + error.Problem());
+    }
     return ReadProjectBytes(
         std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())), path,
         resetWidth, resetHeight, progress);

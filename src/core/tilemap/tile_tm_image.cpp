@@ -115,7 +115,7 @@ std::unique_ptr<Tile_tm> Tile_tm_Image::Clone() const
 
 std::unique_ptr<TPixelEngine> LoadTilePicture(const QString& fileName)
 {
-    return ToPixelEngine(LoadPictureFile(fileName));
+    return ToPixelEngine(LoadPictureFile(fileName, kTilePicture));
 }
 
 } // namespace lumora

@@ -145,6 +145,7 @@ void ProgramContext::CreateWindows(const std::function<void(const QString&)>& st
              toolRectangle_.get(), toolEllipse_.get(), toolLine_.get(), toolPolygon_.get(),
              toolText_.get(), rename_.get(), depthSlider_.get(), greyPicker_.get()})
         dialog->SetHelpRequest([this](const QString& page) { Show_Help(page); });
+    vorlage_->ConnectSmallWindows();
 
     project_->Tiles.SetUi(kachel_.get());
     project_->Afterburner.SetUi(nachbrenner_.get());

@@ -31,7 +31,7 @@ public:
 
     // Save while modified, render while a tile exists, the afterburner
     // while a stereogram was rendered.
-    void UpdateCommandState();
+    virtual void UpdateCommandState();
     // Shows the stage's content anew (F5 and after a project change).
     virtual void RepaintStage() = 0;
 

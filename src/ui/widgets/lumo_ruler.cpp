@@ -21,6 +21,25 @@ void LumoRuler::SetStart(int start)
     update();
 }
 
+void LumoRuler::SetMarkers(int first, int second)
+{
+    if (markersShown_ && markers_[0] == first && markers_[1] == second)
+        return;
+    markers_[0] = first;
+    markers_[1] = second;
+    markersShown_ = true;
+    update();
+}
+
+void LumoRuler::HideMarkers()
+{
+    if (!markersShown_)
+        return;
+    markers_[0] = markers_[1] = 0;
+    markersShown_ = false;
+    update();
+}
+
 void LumoRuler::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -55,6 +74,14 @@ void LumoRuler::paintEvent(QPaintEvent*)
     }
     painter.drawLine(horizontal ? QLine(0, kThickness - 1, width(), kThickness - 1)
                                 : QLine(kThickness - 1, 0, kThickness - 1, height()));
+    if (markersShown_) {
+        painter.setPen(Qt::red);
+        for (int marker : markers_) {
+            const int at = start_ + marker;
+            painter.drawLine(horizontal ? QLine(at, 0, at, kThickness - 1)
+                                        : QLine(0, at, kThickness - 1, at));
+        }
+    }
 }
 
 } // namespace lumora

@@ -19,12 +19,22 @@ public:
     int Start() const { return start_; }
     void SetStart(int start);
 
+    // The two marker lines, at picture pixels first and second (a mouse
+    // position, or the edges of a rectangle); hidden markers draw nothing.
+    void SetMarkers(int first, int second);
+    void HideMarkers();
+    bool MarkersShown() const { return markersShown_; }
+    int FirstMarker() const { return markers_[0]; }
+    int SecondMarker() const { return markers_[1]; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Qt::Orientation orientation_;
     int start_ = 0;
+    int markers_[2] = {0, 0};
+    bool markersShown_ = false;
 };
 
 } // namespace lumora

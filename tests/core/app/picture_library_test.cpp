@@ -8,9 +8,11 @@
 #include "rendering/lumo_pixelengine.h"
 #include "stream/jpeg_codec.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <functional>
+#include <sys/stat.h>
 
 namespace lumora {
 namespace {
@@ -240,6 +242,24 @@ TEST(PictureLibrary, MissingFile)
 {
     EXPECT_THROW(PictureLibrary::Open("/nonexistent/none.llb"), LumoraError);
     EXPECT_FALSE(CheckLibVersion("/nonexistent/none.llb"));
+}
+
+// A pipe named like a library would block the listing and the opening.
+TEST(LibraryListing, APipeNamedLikeALibraryIsPassedOver)
+{
+    QTemporaryDir dir;
+    test::WriteFile(dir.filePath("alpha.llb"), HandLibrary({}));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.llb")).constData(), 0600), 0);
+    const std::vector<LibraryListEntry> libs = GetLibs(dir.path());
+    ASSERT_EQ(libs.size(), 1u);
+    EXPECT_EQ(libs[0].Name, "alpha");
+    try {
+        PictureLibrary::Open(dir.filePath("pipe.llb"));
+        FAIL() << "no error";
+    } catch (const LumoraError& e) {
+        EXPECT_NE(std::string(e.what()).find("it is a pipe, not a file"), std::string::npos)
+            << e.what();
+    }
 }
 
 TEST(LibraryListing, ListsVersionOneFilesByName)

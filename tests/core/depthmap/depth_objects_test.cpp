@@ -490,5 +490,46 @@ TEST_F(DepthObjectsTest, NestingDepthIsLimited)
     EXPECT_EQ(sound.Tree.Count(), 3);
 }
 
+// A group naming one member again and again (a million times in a damaged
+// file) would show and draw it again each time.
+TEST_F(DepthObjectsTest, AMemberNamedTwiceIsRefused)
+{
+    AddRect(1).ParentId = 2;
+    AddGroup(2, {"1", "1"});
+    try {
+        objects.CheckHierarchy();
+        FAIL() << "no error";
+    } catch (const LumoraError& e) {
+        EXPECT_STREQ(e.what(), "The data is damaged: group 2 names its member 1 twice.");
+    }
+}
+
+// The tree of a large list: the top-most object first, group members under
+// their group, the background last; built with ids looked up by table.
+TEST_F(DepthObjectsTest, TheTreeOfManyObjectsKeepsItsOrder)
+{
+    constexpr int32_t kObjects = 20000;
+    QStringList members;
+    for (int32_t id = 1; id <= kObjects; ++id) {
+        AddRect(id).ParentId = id % 2 == 0 ? kObjects + 1 : -1;
+        if (id % 2 == 0)
+            members.append(QString::number(id));
+    }
+    AddGroup(kObjects + 1, members);
+    objects.FinishLoading();
+    const std::vector<ObjectTree::NodeId>& top = objects.Tree.TopLevel();
+    ASSERT_EQ(top.size(), size_t(kObjects / 2 + 2));
+    EXPECT_EQ(objects.Tree.At(top.front()).ObjectId, kObjects + 1);
+    EXPECT_EQ(objects.Tree.At(top[1]).ObjectId, kObjects - 1);
+    EXPECT_EQ(objects.Tree.At(top[top.size() - 2]).ObjectId, 1);
+    EXPECT_EQ(objects.Tree.At(top.back()).ObjectId, -1);
+    const auto& children = objects.Tree.At(top.front()).Children;
+    ASSERT_EQ(children.size(), size_t(kObjects / 2));
+    EXPECT_EQ(objects.Tree.At(children.front()).ObjectId, kObjects);
+    EXPECT_EQ(objects.Tree.At(children.back()).ObjectId, 2);
+    EXPECT_TRUE(objects.Tree.HoldsObject(2));
+    EXPECT_FALSE(objects.Tree.HoldsObject(kObjects + 2));
+}
+
 } // namespace
 } // namespace lumora

@@ -152,7 +152,7 @@ TEST_F(PictureFileFolder, NamesTheFileWhenItCannotBeRead)
     WriteBytes(Path("notes.txt"), "text");
     const std::pair<const char*, const char*> cases[] = {
         {"broken.tga", "ends before"},       {"pcx.bmp", "not a BMP"},
-        {"broken.png", "not a PNG"},         {"notes.txt", "file type cannot be read"},
+        {"broken.png", "ends before"},       {"notes.txt", "file type cannot be read"},
         {"cut24.bmp", "ends before"},        {"cut8.bmp", "ends before"},
         {"missing.pcx", "cannot be opened"},
     };

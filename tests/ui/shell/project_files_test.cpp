@@ -2,9 +2,13 @@
 // question and the close query, driven by their shortcuts.
 #include "shell_test_support.h"
 
+#include "ui/depthmap/depth_canvas.h"
+
 #include "project/project_file.h"
 
 #include <QSpinBox>
+
+#include <sys/stat.h>
 
 namespace lumora {
 namespace {
@@ -96,7 +100,7 @@ TEST_F(ProjectFiles, CtrlOOpensAndTitlesTheProject)
     EXPECT_EQ(CurrentProject().Depth.VorlageWidth, 300);
     EXPECT_EQ(Context().Vorlage().windowTitle(), "Lumora Release 2 - Scene.l2p");
     EXPECT_FALSE(Context().Vorlage().SaveAction()->isEnabled());
-    EXPECT_EQ(Context().Vorlage().DrawingArea()->Picture().size(), QSize(300, 200));
+    EXPECT_EQ(Context().Vorlage().Canvas()->Picture().size(), QSize(300, 200));
 }
 
 TEST_F(ProjectFiles, OpenFromTheTileMapShowsTheDepthMap)
@@ -178,6 +182,21 @@ TEST_F(ProjectFiles, DamagedProjectFileNamesTheProblem)
     EXPECT_TRUE(script.Messages()[0].startsWith(QString(kNotAProject) + "\n"));
     EXPECT_GT(script.Messages()[0].size(), QString(kNotAProject).size() + 1);
     EXPECT_EQ(CurrentProject().Depth.VorlageWidth, 600);
+    EXPECT_TRUE(CurrentProject().FilePath.isEmpty());
+}
+
+// A pipe would block the window in open() for ever; it is refused unread.
+TEST_F(ProjectFiles, APipeOpenedAsAProjectIsRefusedWithoutWaiting)
+{
+    const QString path = program.TempPath("pipe.l2p");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    Modify();
+    Dialogs().OpenAnswers.push_back(path);
+    ModalScript script({test::No(), test::Ok()});
+    Press(Context().Vorlage(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(script.Messages().size(), 2);
+    EXPECT_EQ(script.Messages()[1], "\"" + path + "\" cannot be read: it is a pipe, not a file.");
+    EXPECT_EQ(CurrentProject().Depth.BackgroundDepth, 77);
     EXPECT_TRUE(CurrentProject().FilePath.isEmpty());
 }
 

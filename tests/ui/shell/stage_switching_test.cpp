@@ -2,6 +2,9 @@
 // afterburner asks NeuRendern while the stereogram is out of date.
 #include "shell_test_support.h"
 
+#include "ui/depthmap/depth_canvas.h"
+#include "ui/depthmap/depth_composer_view.h"
+
 #include "project/project_file.h"
 #include "rendering/lumo_pixelengine.h"
 #include "ui/widgets/lumo_ruler.h"
@@ -167,12 +170,13 @@ TEST_F(StageSwitching, DepthMapShowsTheComposedDepthMapCentred)
 {
     program.CurrentProject().Depth.BackgroundDepth = 200;
     Press(Context().Vorlage(), Qt::Key_F5);
-    PictureView& area = *Context().Vorlage().DrawingArea();
-    EXPECT_EQ(qGray(area.Picture().pixel(10, 10)), 200);
+    DepthComposerView& area = *Context().Vorlage().ComposerView();
+    DepthCanvas& canvas = *Context().Vorlage().Canvas();
+    EXPECT_EQ(qGray(canvas.Picture().pixel(10, 10)), 200);
     Context().Vorlage().resize(1200, 900);
     QApplication::processEvents();
     // Smaller than the view: centred, the rulers start at the picture.
-    const QPoint origin = area.PictureOrigin();
+    const QPoint origin = canvas.mapTo(area.ScrollBox()->viewport(), QPoint(0, 0));
     EXPECT_GT(origin.x(), 0);
     EXPECT_GT(origin.y(), 0);
 }
@@ -184,17 +188,17 @@ TEST_F(StageSwitching, LargerDepthMapStartsAtTheTopLeft)
     large.Depth.VorlageHeight = 2000;
     const QString path = program.TempPath("Large.l2p");
     SaveProject(large, path, 80);
-    PictureView& area = *Context().Vorlage().DrawingArea();
-    area.ScrollArea()->horizontalScrollBar()->setValue(0);
+    DepthComposerView& area = *Context().Vorlage().ComposerView();
+    area.ScrollBox()->horizontalScrollBar()->setValue(0);
     ASSERT_TRUE(Context().OpenCommand(path, Context().Vorlage()));
     QApplication::processEvents();
-    EXPECT_EQ(area.Picture().size(), QSize(3000, 2000));
-    EXPECT_EQ(area.ScrollArea()->horizontalScrollBar()->value(), 0);
-    EXPECT_EQ(area.ScrollArea()->verticalScrollBar()->value(), 0);
-    EXPECT_GT(area.ScrollArea()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(Context().Vorlage().Canvas()->Picture().size(), QSize(3000, 2000));
+    EXPECT_EQ(area.ScrollBox()->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(area.ScrollBox()->verticalScrollBar()->value(), 0);
+    EXPECT_GT(area.ScrollBox()->horizontalScrollBar()->maximum(), 0);
     // The rulers follow the scroll position.
     const int before = area.TopRuler()->Start();
-    area.ScrollArea()->horizontalScrollBar()->setValue(250);
+    area.ScrollBox()->horizontalScrollBar()->setValue(250);
     EXPECT_EQ(area.TopRuler()->Start(), before - 250);
 }
 

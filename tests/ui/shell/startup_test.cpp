@@ -2,6 +2,8 @@
 // first showing and the project named on the command line.
 #include "shell_test_support.h"
 
+#include "ui/depthmap/depth_canvas.h"
+
 #include "project/project_file.h"
 #include "ui/app/tprogress_form.h"
 
@@ -86,7 +88,7 @@ TEST(Startup, OpensOnTheDepthMapWindowUntitled)
     EXPECT_FALSE(context.Vorlage().AfterburnerAction()->isEnabled());
     EXPECT_FALSE(context.Vorlage().RenderAction()->isEnabled());
     // The depth map of the empty project at the composer size.
-    EXPECT_EQ(context.Vorlage().DrawingArea()->Picture().size(), QSize(600, 450));
+    EXPECT_EQ(context.Vorlage().Canvas()->Picture().size(), QSize(600, 450));
 }
 
 TEST(Startup, ProjectNamedByTheFirstArgumentIsOpened)
@@ -104,7 +106,7 @@ TEST(Startup, ProjectNamedByTheFirstArgumentIsOpened)
     EXPECT_EQ(program.CurrentProject().FilePath, path);
     EXPECT_EQ(program.CurrentProject().Depth.VorlageWidth, 320);
     EXPECT_EQ(program.Program().Vorlage().windowTitle(), "Lumora Release 2 - Shapes.l2p");
-    EXPECT_EQ(program.Program().Vorlage().DrawingArea()->Picture().size(), QSize(320, 200));
+    EXPECT_EQ(program.Program().Vorlage().Canvas()->Picture().size(), QSize(320, 200));
 }
 
 TEST(Startup, FirstArgumentNamingNoFileIsIgnored)

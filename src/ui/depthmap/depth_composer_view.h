@@ -1,0 +1,60 @@
+#pragma once
+// DepthComposerView: the composer area of the depth-map window: the two
+// rulers with their markers, the scroll box (LumoScrollBox1 with
+// ScrollBar3 and ScrollBar2) and in it the frame (DMC_Background) around
+// the drawing area (DMC_Basis holding Vorlage_paint), with the eight move
+// handles above it. A map smaller than the view is centred; a larger one
+// starts at its top-left corner.
+
+#include "depthmap/box.h"
+
+#include <QWidget>
+#include <array>
+
+class QScrollArea;
+
+namespace lumora {
+
+class DepthCanvas;
+class LumoRuler;
+class MoveHandle;
+
+class DepthComposerView : public QWidget
+{
+public:
+    explicit DepthComposerView(QWidget* parent = nullptr);
+
+    DepthCanvas* Canvas() const { return canvas_; }
+    QScrollArea* ScrollBox() const { return scroll_; }
+    LumoRuler* TopRuler() const { return top_; }
+    LumoRuler* LeftRuler() const { return left_; }
+    MoveHandle* Handle(int handle) const { return handles_[static_cast<size_t>(handle - 1)]; }
+    QWidget* Frame() const { return frame_; }
+
+    // Resize_DepthMapComposer: the drawing area at the composer size,
+    // scrolled to its top-left corner and centred while it fits.
+    void LayOut(int width, int height);
+    // The handles around the box (canvas pixels), or hidden.
+    void ShowHandles(const Box& selection);
+    void HideHandles();
+    bool HandlesShown() const;
+    // The markers of both rulers at two x and two y positions, or hidden.
+    void SetMarkers(int x1, int y1, int x2, int y2);
+    void HideMarkers();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FollowScrolling();
+
+    QScrollArea* scroll_ = nullptr;
+    QWidget* frame_ = nullptr;
+    QWidget* basis_ = nullptr;
+    DepthCanvas* canvas_ = nullptr;
+    LumoRuler* top_ = nullptr;
+    LumoRuler* left_ = nullptr;
+    std::array<MoveHandle*, 8> handles_{};
+};
+
+} // namespace lumora
