@@ -21,6 +21,7 @@
 #include "ui/colour/tcolor_win.h"
 #include "ui/colour/tfarbwahl.h"
 #include "ui/depthmap/trename_dm_obj.h"
+#include "ui/widgets/lumo_ruler.h"
 #include "ui/widgets/picture_view.h"
 
 #include <QAction>
@@ -34,6 +35,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -431,6 +433,19 @@ QWidget* TNachbrenner::BuildPictureColumn()
     position_ = new QLabel(column);
     position_->setObjectName(QStringLiteral("MausPos"));
     layout->addWidget(position_);
+    auto makeMarker = [](QWidget* ruler, const char* name) {
+        auto* marker = new QWidget(ruler);
+        marker->setObjectName(QString::fromLatin1(name));
+        marker->setAttribute(Qt::WA_TransparentForMouseEvents);
+        marker->setAutoFillBackground(true);
+        QPalette palette = marker->palette();
+        palette.setColor(QPalette::Window, Qt::red);
+        marker->setPalette(palette);
+        marker->hide();
+        return marker;
+    };
+    topMarker_ = makeMarker(area_->TopRuler(), "TopMarker");
+    leftMarker_ = makeMarker(area_->LeftRuler(), "LeftMarker");
     QWidget* canvas = area_->ScrollArea()->widget();
     canvas->setMouseTracking(true);
     canvas->installEventFilter(this);
@@ -624,6 +639,13 @@ void TNachbrenner::ShowMousePosition(const QPoint& canvasPoint)
     if (label.isEmpty())
         label = QStringLiteral("Position:");
     position_->setText(label + QStringLiteral("  %1 , %2").arg(at.x()).arg(at.y()));
+    // The rulers count from where the picture's pixel 0 lies in them.
+    LumoRuler* top = area_->TopRuler();
+    LumoRuler* left = area_->LeftRuler();
+    topMarker_->setGeometry(top->Start() + at.x(), 0, 1, top->height());
+    leftMarker_->setGeometry(0, left->Start() + at.y(), left->width(), 1);
+    topMarker_->show();
+    leftMarker_->show();
 }
 
 bool TNachbrenner::eventFilter(QObject* watched, QEvent* event)

@@ -47,6 +47,9 @@ public:
     PictureView* PictureArea() const { return area_; }
     QTreeWidget* ObjectTree() const { return tree_; }
     QLabel* PositionLabel() const { return position_; }
+    // The marker lines in the rulers that follow the mouse over the picture.
+    QWidget* TopMarker() const { return topMarker_; }
+    QWidget* LeftMarker() const { return leftMarker_; }
     QWidget* FocusField() const { return focusField_; }
     bool ClipboardHoldsObject() const { return clipboard_ != nullptr; }
 
@@ -114,6 +117,8 @@ private:
     PictureView* area_ = nullptr;
     QTreeWidget* tree_ = nullptr;
     QLabel* position_ = nullptr;
+    QWidget* topMarker_ = nullptr;
+    QWidget* leftMarker_ = nullptr;
     QWidget* focusField_ = nullptr;
     QButtonGroup* panelChoice_ = nullptr;
     QStackedWidget* panels_ = nullptr;

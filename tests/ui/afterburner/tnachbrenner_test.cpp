@@ -7,6 +7,7 @@
 #include "afterburner/tool_ab_border_simple.h"
 #include "rendering/lumo_pixelengine.h"
 #include "ui/depthmap/trename_dm_obj.h"
+#include "ui/widgets/lumo_ruler.h"
 #include "ui/widgets/picture_view.h"
 
 #include <QLabel>
@@ -310,6 +311,12 @@ TEST_F(TNachbrennerTest, TheMouseShowsItsPositionAndCtrlDragScrolls)
     MoveMouse(canvas, origin + QPoint(30, 40), Qt::NoButton, Qt::NoModifier);
     EXPECT_TRUE(Window().PositionLabel()->text().endsWith("30 , 40"))
         << Window().PositionLabel()->text().toStdString();
+    // The marker lines stand at the same picture pixel in both rulers.
+    LumoRuler* top = Window().PictureArea()->TopRuler();
+    LumoRuler* left = Window().PictureArea()->LeftRuler();
+    EXPECT_TRUE(Window().TopMarker()->isVisible());
+    EXPECT_EQ(Window().TopMarker()->x(), top->Start() + 30);
+    EXPECT_EQ(Window().LeftMarker()->y(), left->Start() + 40);
     QScrollBar* h = Window().PictureArea()->ScrollArea()->horizontalScrollBar();
     QScrollBar* v = Window().PictureArea()->ScrollArea()->verticalScrollBar();
     ASSERT_EQ(h->value(), 0);
