@@ -195,17 +195,25 @@ QByteArray ReadWholeFile(const QString& path, int64_t maxBytes, FileRole role)
         Throw(role, path,
               "cannot be read: it is too large (" + std::to_string(info.st_size) +
                   " bytes, where at most " + std::to_string(maxBytes) + " are read).");
-    // One byte more than the size tells a file that grew meanwhile.
-    const int64_t wanted = std::min<int64_t>(info.st_size, maxBytes) + 1;
+    // Read to the end, whatever the size said (a file may grow meanwhile,
+    // some system files tell no size), but never beyond one byte more than
+    // the cap.
     QByteArray bytes;
-    try {
-        bytes.resize(static_cast<qsizetype>(wanted));
-    } catch (const std::bad_alloc&) {
-        Throw(role, path, "cannot be read: there is not enough memory.");
-    }
     int64_t got = 0;
-    while (got < wanted) {
-        const ssize_t n = ::read(fd.Get(), bytes.data() + got, static_cast<size_t>(wanted - got));
+    for (;;) {
+        if (got == bytes.size()) {
+            const int64_t room = std::min<int64_t>(
+                std::max<int64_t>(info.st_size + 1, got * 2 + 4096), maxBytes + 1);
+            if (room <= got)
+                break;
+            try {
+                bytes.resize(static_cast<qsizetype>(room));
+            } catch (const std::bad_alloc&) {
+                Throw(role, path, "cannot be read: there is not enough memory.");
+            }
+        }
+        const ssize_t n =
+            ::read(fd.Get(), bytes.data() + got, static_cast<size_t>(bytes.size() - got));
         if (n < 0) {
             if (errno == EINTR)
                 continue;

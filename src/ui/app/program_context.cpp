@@ -15,6 +15,7 @@
 #include "ui/app/tprefs.h"
 #include "ui/app/tprogress_form.h"
 #include "ui/app/twelcomescreen.h"
+#include "ui/depthmap/depth_object_dialogs.h"
 #include "ui/depthmap/tdepthslider_form.h"
 #include "ui/depthmap/tgreypicker.h"
 #include "ui/depthmap/trename_dm_obj.h"
@@ -113,6 +114,8 @@ void ProgramContext::CreateWindows(const std::function<void(const QString&)>& st
     toolText_->SetTexts(&languages_.Texts());
     status(QStringLiteral("Creating Tool \"Rectangle\"..."));
     toolRectangle_ = std::make_unique<TTool_Rectangle>();
+    status(QStringLiteral("Creating Depth Object Tools..."));
+    objectDialogs_ = std::make_unique<DepthObjectDialogs>();
     status(QStringLiteral("Creating Settings..."));
     prefs_ = std::make_unique<TPrefs>(*this);
     status(QStringLiteral("Creating New Project dialog..."));
@@ -145,6 +148,7 @@ void ProgramContext::CreateWindows(const std::function<void(const QString&)>& st
              toolRectangle_.get(), toolEllipse_.get(), toolLine_.get(), toolPolygon_.get(),
              toolText_.get(), rename_.get(), depthSlider_.get(), greyPicker_.get()})
         dialog->SetHelpRequest([this](const QString& page) { Show_Help(page); });
+    objectDialogs_->SetHelpRequest([this](const QString& page) { Show_Help(page); });
     vorlage_->ConnectSmallWindows();
 
     project_->Tiles.SetUi(kachel_.get());
@@ -300,7 +304,9 @@ bool ProgramContext::RenderPipeline()
         return false;
     BusyCursor busy;
     try {
-        RenderStereogram(*project_, tileRandom_, stereoProg_.get());
+        // Cancelled, the previous stereogram stays and nothing else changes.
+        if (!RenderStereogram(*project_, tileRandom_, stereoProg_.get()))
+            return false;
     } catch (const LumoraError& e) {
         busy.Restore();
         Tell(ErrorText(e));
@@ -498,6 +504,8 @@ QWidget* ProgramContext::LanguageWindow(const QString& name) const
         if (window && window->objectName().compare(name, Qt::CaseInsensitive) == 0)
             return window;
     }
+    if (QWidget* dialog = objectDialogs_ ? objectDialogs_->Named(name) : nullptr)
+        return dialog;
     if (QWidget* tileDialog = kachel_ ? kachel_->TileDialogNamed(name) : nullptr)
         return tileDialog;
     return nachbrenner_ ? nachbrenner_->DialogNamed(name) : nullptr;

@@ -41,6 +41,7 @@ class TPixelEngine;
 class TPrefs;
 class TProgress_Form;
 class TRender_opt;
+class DepthObjectDialogs;
 class TDepthSlider_Form;
 class TGreyPicker;
 class TRename_dm_obj;
@@ -114,6 +115,7 @@ public:
     TRename_dm_obj& Rename_dm_obj() const { return *rename_; }
     TDepthSlider_Form& DepthSlider_Form() const { return *depthSlider_; }
     TGreyPicker& GreyPicker() const { return *greyPicker_; }
+    DepthObjectDialogs& ObjectDialogs() const { return *objectDialogs_; }
     StageWindow& Window(Stage stage) const;
     // The stage window the user sees.
     StageWindow& CurrentWindow() const { return *current_; }
@@ -235,6 +237,7 @@ private:
     std::unique_ptr<TRename_dm_obj> rename_;
     std::unique_ptr<TDepthSlider_Form> depthSlider_;
     std::unique_ptr<TGreyPicker> greyPicker_;
+    std::unique_ptr<DepthObjectDialogs> objectDialogs_;
     std::unique_ptr<HelpWindows> help_;
     StageWindow* current_ = nullptr;
 

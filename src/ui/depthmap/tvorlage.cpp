@@ -4,10 +4,16 @@
 #include "depthmap/depth_composition.h"
 #include "depthmap/depth_objects.h"
 #include "depthmap/tool_dm_ellipse.h"
+#include "depthmap/tool_dm_gradient_ellipse.h"
+#include "depthmap/tool_dm_gradient_radial_ellipse.h"
+#include "depthmap/tool_dm_gradient_radial_rectangle.h"
+#include "depthmap/tool_dm_gradient_rectangle.h"
 #include "depthmap/tool_dm_line.h"
 #include "depthmap/tool_dm_polygon.h"
+#include "depthmap/tool_dm_radial_wave.h"
 #include "depthmap/tool_dm_rectangle.h"
 #include "depthmap/tool_dm_text.h"
+#include "depthmap/tool_dm_wave.h"
 #include "history/history_list_dm.h"
 #include "project/project.h"
 #include "rendering/lumo_pixelengine256.h"
@@ -15,16 +21,23 @@
 #include "ui/depthmap/attribute_panel.h"
 #include "ui/depthmap/depth_canvas.h"
 #include "ui/depthmap/depth_composer_view.h"
+#include "ui/depthmap/depth_object_dialogs.h"
 #include "ui/depthmap/move_handle.h"
 #include "ui/depthmap/object_tree_view.h"
 #include "ui/depthmap/tdepthslider_form.h"
 #include "ui/depthmap/tgreypicker.h"
 #include "ui/depthmap/tool_palettes.h"
 #include "ui/depthmap/ttool_ellipse.h"
+#include "ui/depthmap/ttool_grkoel.h"
+#include "ui/depthmap/ttool_grkore.h"
+#include "ui/depthmap/ttool_grtrel.h"
+#include "ui/depthmap/ttool_grtrre.h"
 #include "ui/depthmap/ttool_line.h"
 #include "ui/depthmap/ttool_polygon.h"
+#include "ui/depthmap/ttool_radwelle.h"
 #include "ui/depthmap/ttool_rectangle.h"
 #include "ui/depthmap/ttool_text.h"
+#include "ui/depthmap/ttool_welle.h"
 
 #include <QAbstractSpinBox>
 #include <QHBoxLayout>
@@ -108,8 +121,9 @@ void TVorlage::Run(const std::function<void()>& command)
 
 bool TVorlage::KindAvailable(int32_t kind)
 {
-    // The kinds whose parameter dialog exists: the shapes and the text.
-    return kind >= 1 && kind <= 5;
+    // The kinds whose parameter dialog exists: the shapes, the text, the
+    // gradients and the waves.
+    return kind >= 1 && kind <= 11;
 }
 
 QWidget* TVorlage::BuildClient()
@@ -353,6 +367,24 @@ bool TVorlage::EditViaForm(Tool_dm& object, DepthObjects&)
         return context.Tool_Polygon().Execute(*polygon);
     if (auto* text = dynamic_cast<Tool_dm_Text*>(&object))
         return context.Tool_Text().Execute(*text);
+    return EditObjectViaForm(object);
+}
+
+bool TVorlage::EditObjectViaForm(Tool_dm& object)
+{
+    const DepthObjectDialogs& dialogs = Context().ObjectDialogs();
+    if (auto* gradient = dynamic_cast<Tool_dm_Gradient_Rectangle*>(&object))
+        return dialogs.GrTrRe().Execute(*gradient);
+    if (auto* gradient = dynamic_cast<Tool_dm_Gradient_Ellipse*>(&object))
+        return dialogs.GrTrEl().Execute(*gradient);
+    if (auto* gradient = dynamic_cast<Tool_dm_Gradient_Radial_Rectangle*>(&object))
+        return dialogs.GrKoRe().Execute(*gradient);
+    if (auto* gradient = dynamic_cast<Tool_dm_Gradient_Radial_Ellipse*>(&object))
+        return dialogs.GrKoEl().Execute(*gradient);
+    if (auto* wave = dynamic_cast<Tool_dm_Wave*>(&object))
+        return dialogs.Welle().Execute(*wave);
+    if (auto* wave = dynamic_cast<Tool_dm_Radial_Wave*>(&object))
+        return dialogs.RadWelle().Execute(*wave);
     return false;
 }
 

@@ -143,6 +143,8 @@ private:
     void RefreshSelection(bool showHandles);
     void ShowDepthSlider(bool show);
     int32_t RenameTarget(bool group) const;
+    // The parameter dialogs of the pictured and scripted kinds.
+    bool EditObjectViaForm(Tool_dm& object);
 
     // The mouse tools (tvorlage_mouse.cpp).
     void CanvasPress(QMouseEvent& event);

@@ -72,6 +72,17 @@ TEST_F(FileAccess, ReadsARegularFileWhole)
     EXPECT_EQ(ReadFileStart(Path("a.bin"), 4), QByteArray("\x00\x01pa", 4));
 }
 
+// A system file tells no size; it is read to its end all the same.
+TEST_F(FileAccess, ReadsAFileThatTellsNoSizeToItsEnd)
+{
+    const QByteArray status = ReadWholeFile("/proc/self/status", 1 << 20, kRole);
+    EXPECT_TRUE(status.contains("Name:")) << status.left(100).toStdString();
+    EXPECT_TRUE(status.contains("VmRSS:") || status.contains("Pid:"));
+    EXPECT_NE(
+        ErrorWithinSeconds([] { ReadWholeFile("/proc/self/status", 10, kRole); }).find("too large"),
+        std::string::npos);
+}
+
 TEST_F(FileAccess, RefusesWhatIsNoRegularFileWithoutBlocking)
 {
     ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe")).constData(), 0600), 0);

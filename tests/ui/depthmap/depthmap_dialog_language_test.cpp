@@ -9,10 +9,16 @@
 #include "ui/depthmap/tgreypicker.h"
 #include "ui/depthmap/trename_dm_obj.h"
 #include "ui/depthmap/ttool_ellipse.h"
+#include "ui/depthmap/ttool_grkoel.h"
+#include "ui/depthmap/ttool_grkore.h"
+#include "ui/depthmap/ttool_grtrel.h"
+#include "ui/depthmap/ttool_grtrre.h"
 #include "ui/depthmap/ttool_line.h"
 #include "ui/depthmap/ttool_polygon.h"
+#include "ui/depthmap/ttool_radwelle.h"
 #include "ui/depthmap/ttool_rectangle.h"
 #include "ui/depthmap/ttool_text.h"
+#include "ui/depthmap/ttool_welle.h"
 #include "ui/widgets/language_binding.h"
 
 #include <QAbstractButton>
@@ -32,7 +38,8 @@ class DepthMapDialogs : public LanguageWidgets
 {
 public:
     DepthMapDialogs()
-        : windows_{&rectangle, &ellipse, &line, &polygon, &text, &rename, &slider, &picker}
+        : windows_{&rectangle, &ellipse, &line,   &polygon, &text,   &rename, &slider,
+                   &picker,    &grTrRe,  &grTrEl, &grKoRe,  &grKoEl, &welle,  &radWelle}
     {
     }
 
@@ -59,6 +66,12 @@ public:
     TRename_dm_obj rename;
     TDepthSlider_Form slider;
     TGreyPicker picker;
+    TTool_GrTrRe grTrRe;
+    TTool_GrTrEl grTrEl;
+    TTool_GrKoRe grKoRe;
+    TTool_GrKoEl grKoEl;
+    TTool_Welle welle;
+    TTool_RadWelle radWelle;
 
 private:
     QWidget* Find(const QString& window) const
@@ -138,6 +151,8 @@ TEST(DepthMapDialogLanguage, EnglishSetsEveryText)
     EXPECT_EQ(Child<QAbstractButton>(windows.line, "EckigButton")->toolTip(),
               QString("Square ends"));
     EXPECT_EQ(Child<QAbstractButton>(windows.picker, "AbbruchButton")->text(), QString("Cancel"));
+    EXPECT_EQ(windows.welle.windowTitle(), QString("Wave"));
+    EXPECT_EQ(Child<QLabel>(windows.grKoRe, "SpitzeLabel")->text(), QString("Size of the tip:"));
     for (const QString& line : manager.Log())
         for (const QWidget* w : windows.All())
             EXPECT_FALSE(line.contains(w->objectName() + ".")) << line.toStdString();

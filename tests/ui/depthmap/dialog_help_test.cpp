@@ -1,20 +1,33 @@
 // In the started program, the "?" of each depth-map dialog and small
 // window opens the help window on the dialog's installed page.
 #include "depthmap/tool_dm_ellipse.h"
+#include "depthmap/tool_dm_gradient_ellipse.h"
+#include "depthmap/tool_dm_gradient_radial_ellipse.h"
+#include "depthmap/tool_dm_gradient_radial_rectangle.h"
+#include "depthmap/tool_dm_gradient_rectangle.h"
 #include "depthmap/tool_dm_line.h"
 #include "depthmap/tool_dm_polygon.h"
+#include "depthmap/tool_dm_radial_wave.h"
 #include "depthmap/tool_dm_rectangle.h"
 #include "depthmap/tool_dm_text.h"
+#include "depthmap/tool_dm_wave.h"
 #include "depthmap_dialog_support.h"
 #include "help/lumo_help.h"
+#include "ui/depthmap/depth_object_dialogs.h"
 #include "ui/depthmap/tdepthslider_form.h"
 #include "ui/depthmap/tgreypicker.h"
 #include "ui/depthmap/trename_dm_obj.h"
 #include "ui/depthmap/ttool_ellipse.h"
+#include "ui/depthmap/ttool_grkoel.h"
+#include "ui/depthmap/ttool_grkore.h"
+#include "ui/depthmap/ttool_grtrel.h"
+#include "ui/depthmap/ttool_grtrre.h"
 #include "ui/depthmap/ttool_line.h"
 #include "ui/depthmap/ttool_polygon.h"
+#include "ui/depthmap/ttool_radwelle.h"
 #include "ui/depthmap/ttool_rectangle.h"
 #include "ui/depthmap/ttool_text.h"
+#include "ui/depthmap/ttool_welle.h"
 #include "ui/help/help_windows.h"
 #include "ui/help/thelp.h"
 #include "ui/shell/shell_test_support.h"
@@ -80,6 +93,30 @@ const std::vector<HelpCase>& HelpCases()
          [](ProgramContext& p) { p.Rename_dm_obj().ShowRename_dm_object("Rechteck", false); }},
         {"TRename_dm_obj group", "Rename_dm_group.l2h",
          [](ProgramContext& p) { p.Rename_dm_obj().ShowRename_dm_object("Gruppe", true); }},
+        {"TTool_GrTrRe", "dm_tool_gradient_rectangle.l2h",
+         [](ProgramContext& p) {
+             p.ObjectDialogs().GrTrRe().ExecuteNew(IntRect{0, 0, 10, 10});
+         }},
+        {"TTool_GrTrEl", "dm_tool_gradient_ellipse.l2h",
+         [](ProgramContext& p) {
+             p.ObjectDialogs().GrTrEl().ExecuteNew(IntRect{0, 0, 10, 10});
+         }},
+        {"TTool_GrKoRe", "dm_tool_gradient_radial_rectangle.l2h",
+         [](ProgramContext& p) {
+             p.ObjectDialogs().GrKoRe().ExecuteNew(IntRect{0, 0, 10, 10});
+         }},
+        {"TTool_GrKoEl", "dm_tool_gradient_radial_ellipse.l2h",
+         [](ProgramContext& p) {
+             p.ObjectDialogs().GrKoEl().ExecuteNew(IntRect{0, 0, 10, 10});
+         }},
+        {"TTool_Welle", "dm_tool_wave.l2h",
+         [](ProgramContext& p) {
+             p.ObjectDialogs().Welle().ExecuteNew(IntRect{0, 0, 10, 10});
+         }},
+        {"TTool_RadWelle", "dm_tool_radial_wave.l2h",
+         [](ProgramContext& p) {
+             p.ObjectDialogs().RadWelle().ExecuteNew(IntRect{0, 0, 10, 10});
+         }},
         {"TGreyPicker", "depth_picker_fast.l2h",
          [](ProgramContext& p) { p.GreyPicker().Execute(10); }},
     };

@@ -2,19 +2,31 @@
 // title band. With LUMORA_SCREENSHOT_DIR set (scripts/screenshots.sh does,
 // under a virtual X display) the pictures are written there as PNG.
 #include "depthmap/tool_dm_ellipse.h"
+#include "depthmap/tool_dm_gradient_ellipse.h"
+#include "depthmap/tool_dm_gradient_radial_ellipse.h"
+#include "depthmap/tool_dm_gradient_radial_rectangle.h"
+#include "depthmap/tool_dm_gradient_rectangle.h"
 #include "depthmap/tool_dm_line.h"
 #include "depthmap/tool_dm_polygon.h"
+#include "depthmap/tool_dm_radial_wave.h"
 #include "depthmap/tool_dm_rectangle.h"
 #include "depthmap/tool_dm_text.h"
+#include "depthmap/tool_dm_wave.h"
 #include "depthmap_dialog_support.h"
 #include "ui/depthmap/tdepthslider_form.h"
 #include "ui/depthmap/tgreypicker.h"
 #include "ui/depthmap/trename_dm_obj.h"
 #include "ui/depthmap/ttool_ellipse.h"
+#include "ui/depthmap/ttool_grkoel.h"
+#include "ui/depthmap/ttool_grkore.h"
+#include "ui/depthmap/ttool_grtrel.h"
+#include "ui/depthmap/ttool_grtrre.h"
 #include "ui/depthmap/ttool_line.h"
 #include "ui/depthmap/ttool_polygon.h"
+#include "ui/depthmap/ttool_radwelle.h"
 #include "ui/depthmap/ttool_rectangle.h"
 #include "ui/depthmap/ttool_text.h"
+#include "ui/depthmap/ttool_welle.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -88,6 +100,43 @@ TEST(DialogScreenshots, EachDialogAsTheUserSeesIt)
         text.Bold = true;
         TakeModal("dialog-tool-text.png");
         dialog.Execute(text);
+    }
+    {
+        TTool_GrTrRe dialog;
+        Tool_dm_Gradient_Rectangle gradient(1, 0, 0, 200, 100);
+        gradient.Angle = 30;
+        TakeModal("dialog-tool-gradient-rectangle.png");
+        dialog.Execute(gradient);
+    }
+    {
+        TTool_GrTrEl dialog;
+        TakeModal("dialog-tool-gradient-ellipse.png");
+        dialog.ExecuteNew(IntRect{0, 0, 160, 100});
+    }
+    {
+        TTool_GrKoRe dialog;
+        Tool_dm_Gradient_Radial_Rectangle cone(1, 0, 0, 200, 100);
+        cone.Roundness = 40;
+        TakeModal("dialog-tool-gradient-radial-rectangle.png");
+        dialog.Execute(cone);
+    }
+    {
+        TTool_GrKoEl dialog;
+        TakeModal("dialog-tool-gradient-radial-ellipse.png");
+        dialog.ExecuteNew(IntRect{0, 0, 120, 120});
+    }
+    {
+        TTool_Welle dialog;
+        Tool_dm_Wave wave(1, 0, 0, 200, 100);
+        wave.Angle = 45;
+        wave.WaveCount = 4;
+        TakeModal("dialog-tool-wave.png");
+        dialog.Execute(wave);
+    }
+    {
+        TTool_RadWelle dialog;
+        TakeModal("dialog-tool-radial-wave.png");
+        dialog.ExecuteNew(IntRect{0, 0, 150, 100});
     }
     {
         TRename_dm_obj dialog;

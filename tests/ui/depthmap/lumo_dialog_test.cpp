@@ -7,10 +7,16 @@
 #include "ui/depthmap/tgreypicker.h"
 #include "ui/depthmap/trename_dm_obj.h"
 #include "ui/depthmap/ttool_ellipse.h"
+#include "ui/depthmap/ttool_grkoel.h"
+#include "ui/depthmap/ttool_grkore.h"
+#include "ui/depthmap/ttool_grtrel.h"
+#include "ui/depthmap/ttool_grtrre.h"
 #include "ui/depthmap/ttool_line.h"
 #include "ui/depthmap/ttool_polygon.h"
+#include "ui/depthmap/ttool_radwelle.h"
 #include "ui/depthmap/ttool_rectangle.h"
 #include "ui/depthmap/ttool_text.h"
+#include "ui/depthmap/ttool_welle.h"
 
 #include <QLabel>
 #include <QSpinBox>
@@ -54,6 +60,18 @@ const std::vector<DialogCase>& AllDialogs()
          [] { return std::make_unique<TRename_dm_obj>(); }},
         {"TDepthSlider_Form", "Tiefe", "depth_picker_fast.l2h",
          [] { return std::make_unique<TDepthSlider_Form>(); }},
+        {"TTool_GrTrRe", "Gardient Treppe  Rechteck", "dm_tool_gradient_rectangle.l2h",
+         [] { return std::make_unique<TTool_GrTrRe>(); }},
+        {"TTool_GrTrEl", "Gardient Treppe  Ellipse", "dm_tool_gradient_ellipse.l2h",
+         [] { return std::make_unique<TTool_GrTrEl>(); }},
+        {"TTool_GrKoRe", "Gardient Konus Rechteck", "dm_tool_gradient_radial_rectangle.l2h",
+         [] { return std::make_unique<TTool_GrKoRe>(); }},
+        {"TTool_GrKoEl", "Gardient Konus Ellipse", "dm_tool_gradient_radial_ellipse.l2h",
+         [] { return std::make_unique<TTool_GrKoEl>(); }},
+        {"TTool_Welle", "Welle", "dm_tool_wave.l2h",
+         [] { return std::make_unique<TTool_Welle>(); }},
+        {"TTool_RadWelle", "Radiale Welle", "dm_tool_radial_wave.l2h",
+         [] { return std::make_unique<TTool_RadWelle>(); }},
         {"TGreyPicker", "Hintergrund Tiefe", "depth_picker_fast.l2h",
          [] { return std::make_unique<TGreyPicker>(); }},
     };

@@ -239,7 +239,7 @@ TEST_F(MouseTest, ACreateToolShowsItsOutlineAndAddsOneUndoStep)
     ellipse->click();
     EXPECT_EQ(Window().CurrentTool(), 0);
     // Only tools with a dialog are offered.
-    EXPECT_EQ(Window().Palettes()->ToolButton(6), nullptr);
+    EXPECT_EQ(Window().Palettes()->ToolButton(13), nullptr);
 }
 
 TEST_F(MouseTest, ArrowKeysNudgeTheSelection)

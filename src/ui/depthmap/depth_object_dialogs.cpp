@@ -1,0 +1,41 @@
+#include "ui/depthmap/depth_object_dialogs.h"
+
+#include "ui/depthmap/ttool_grkoel.h"
+#include "ui/depthmap/ttool_grkore.h"
+#include "ui/depthmap/ttool_grtrel.h"
+#include "ui/depthmap/ttool_grtrre.h"
+#include "ui/depthmap/ttool_radwelle.h"
+#include "ui/depthmap/ttool_welle.h"
+
+namespace lumora {
+
+DepthObjectDialogs::DepthObjectDialogs()
+    : grTrRe_(std::make_unique<TTool_GrTrRe>()), grTrEl_(std::make_unique<TTool_GrTrEl>()),
+      grKoRe_(std::make_unique<TTool_GrKoRe>()), grKoEl_(std::make_unique<TTool_GrKoEl>()),
+      welle_(std::make_unique<TTool_Welle>()), radWelle_(std::make_unique<TTool_RadWelle>())
+{
+}
+
+DepthObjectDialogs::~DepthObjectDialogs() = default;
+
+std::vector<LumoDialog*> DepthObjectDialogs::All() const
+{
+    return {grTrRe_.get(), grTrEl_.get(), grKoRe_.get(),
+            grKoEl_.get(), welle_.get(),  radWelle_.get()};
+}
+
+void DepthObjectDialogs::SetHelpRequest(const std::function<void(const QString&)>& request) const
+{
+    for (LumoDialog* dialog : All())
+        dialog->SetHelpRequest(request);
+}
+
+QWidget* DepthObjectDialogs::Named(const QString& name) const
+{
+    for (LumoDialog* dialog : All())
+        if (dialog->objectName().compare(name, Qt::CaseInsensitive) == 0)
+            return dialog;
+    return nullptr;
+}
+
+} // namespace lumora

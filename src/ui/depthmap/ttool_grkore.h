@@ -1,0 +1,38 @@
+#pragma once
+// TTool_GrKoRe: the parameter dialog of the concentric rectangle gradient (kind 8): its two
+// depths, the size of the central plateau and the rounding of the bands'
+// corners, both in percent.
+
+#include "common/numeric.h"
+#include "ui/depthmap/gradient_dialog.h"
+
+#include <memory>
+
+namespace lumora {
+
+class Tool_dm_Gradient_Radial_Rectangle;
+
+class TTool_GrKoRe : public GradientDialog
+{
+public:
+    static constexpr char kHelpPage[] = "dm_tool_gradient_radial_rectangle.l2h";
+
+    explicit TTool_GrKoRe(QWidget* parent = nullptr);
+
+    // For a new object in rect: the controls at its defaults; "OK" answers
+    // it (Id 0 and no name yet: the caller gives them), cancel nothing.
+    std::unique_ptr<Tool_dm_Gradient_Radial_Rectangle> ExecuteNew(const IntRect& rect);
+    // On an object: its values; "OK" writes the edited values back and
+    // answers true, cancel leaves the object as it was.
+    bool Execute(Tool_dm_Gradient_Radial_Rectangle& object);
+
+protected:
+    void LoadValues(const Tool_dm& object) override;
+    void StoreValues(Tool_dm& object) const override;
+
+private:
+    SliderRow tip_;
+    SliderRow roundness_;
+};
+
+} // namespace lumora
