@@ -1,5 +1,7 @@
 #include "ui/depthmap/depth_object_dialogs.h"
 
+#include "ui/depthmap/ttool_bild.h"
+#include "ui/depthmap/ttool_bild_a.h"
 #include "ui/depthmap/ttool_grkoel.h"
 #include "ui/depthmap/ttool_grkore.h"
 #include "ui/depthmap/ttool_grtrel.h"
@@ -20,14 +22,20 @@ DepthObjectDialogs::~DepthObjectDialogs() = default;
 
 std::vector<LumoDialog*> DepthObjectDialogs::All() const
 {
-    return {grTrRe_.get(), grTrEl_.get(), grKoRe_.get(),
-            grKoEl_.get(), welle_.get(),  radWelle_.get()};
+    return {grTrRe_.get(), grTrEl_.get(),   grKoRe_.get(), grKoEl_.get(),
+            welle_.get(),  radWelle_.get(), bild_.get(),   &bild_->ManualDialog()};
 }
 
 void DepthObjectDialogs::SetHelpRequest(const std::function<void(const QString&)>& request) const
 {
     for (LumoDialog* dialog : All())
         dialog->SetHelpRequest(request);
+}
+
+void DepthObjectDialogs::SetServices(const std::function<FileDialogs&()>& fileDialogs,
+                                     const std::function<void(const QString&)>& tell) const
+{
+    bild_->SetServices(fileDialogs, tell);
 }
 
 QWidget* DepthObjectDialogs::Named(const QString& name) const
