@@ -14,7 +14,8 @@ namespace lumora {
 DepthObjectDialogs::DepthObjectDialogs()
     : grTrRe_(std::make_unique<TTool_GrTrRe>()), grTrEl_(std::make_unique<TTool_GrTrEl>()),
       grKoRe_(std::make_unique<TTool_GrKoRe>()), grKoEl_(std::make_unique<TTool_GrKoEl>()),
-      welle_(std::make_unique<TTool_Welle>()), radWelle_(std::make_unique<TTool_RadWelle>())
+      welle_(std::make_unique<TTool_Welle>()), radWelle_(std::make_unique<TTool_RadWelle>()),
+      bild_(std::make_unique<TTool_Bild>())
 {
 }
 
