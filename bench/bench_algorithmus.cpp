@@ -5,6 +5,7 @@
 #include "rendering/lumo_pixelengine.h"
 #include "rendering/lumo_pixelengine256.h"
 #include "rendering/render_options.h"
+#include "rendering/stereogram_render.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,7 +46,7 @@ void FillNoiseTile(TPixelEngine& tile)
         }
 }
 
-void BM_RenderRows(benchmark::State& state)
+RenderOptions SceneOptions(const benchmark::State& state)
 {
     RenderOptions o;
     o.RenderOptions_RenderWidth = static_cast<int>(state.range(0));
@@ -54,6 +55,13 @@ void BM_RenderRows(benchmark::State& state)
     // Keep the picture's physical size: a bigger picture is a finer print.
     o.RenderOptions_RenderDPI = 72 * o.RenderOptions_RenderWidth / 600;
     o.RenderOptions_Tile_Width = ComputeTileWidth(o.RenderOptions_RenderDPI, 14, 14);
+    return o;
+}
+
+// One thread, RenderRow after RenderRow.
+void BM_RenderRows(benchmark::State& state)
+{
+    const RenderOptions o = SceneOptions(state);
     const int w = o.RenderOptions_RenderWidth, h = o.RenderOptions_RenderHeight;
     TPixelEngine256 depth(w, h);
     FillSceneDepth(depth);
@@ -75,7 +83,43 @@ void BM_RenderRows(benchmark::State& state)
                                                  benchmark::Counter::kInvert);
 }
 
+// The rows on a given number of threads (the last argument), timed by the
+// clock on the wall: the speed-up over one thread is what the user sees.
+void BM_RenderRowsOnThreads(benchmark::State& state)
+{
+    const RenderOptions o = SceneOptions(state);
+    const int w = o.RenderOptions_RenderWidth, h = o.RenderOptions_RenderHeight;
+    TPixelEngine256 depth(w, h);
+    FillSceneDepth(depth);
+    TPixelEngine tile(o.RenderOptions_Tile_Width, h);
+    FillNoiseTile(tile);
+    TPixelEngine output(w, h);
+    Algorithmus algorithm;
+    algorithm.PrepareRender(o, tile);
+    algorithm.BuildSeparationTable();
+    RowRun run;
+    run.Threads = static_cast<int>(state.range(3));
+    for (auto _ : state) {
+        RenderRows(algorithm, depth, tile, output, run);
+        benchmark::DoNotOptimize(output.Row(0));
+        benchmark::ClobberMemory();
+    }
+    const double positions = static_cast<double>(algorithm.PositionsPerRow()) * h;
+    state.counters["ns_per_position"] =
+        benchmark::Counter(positions * 1e-9, benchmark::Counter::kIsIterationInvariantRate |
+                                                 benchmark::Counter::kInvert);
+}
+
 } // namespace
+
+BENCHMARK(BM_RenderRowsOnThreads)
+    ->ArgNames({"w", "h", "quality", "threads"})
+    ->Args({4000, 3000, 2, 1})
+    ->Args({4000, 3000, 2, 2})
+    ->Args({600, 450, 0, 1})
+    ->Args({600, 450, 0, 2})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_RenderRows)
     ->ArgNames({"w", "h", "quality"})

@@ -8,6 +8,7 @@
 #include "afterburner/tool_ab_text.h"
 #include "common/lumora_error.h"
 #include "common/numeric.h"
+#include "imageio/bitmap.h"
 #include "render_command_line.h"
 #include "rendering/lumo_pixelengine.h"
 #include "rendering/lumo_pixelengine256.h"
@@ -67,11 +68,17 @@ std::unique_ptr<Tile_tm> ImageTile(const TileKindRequest& r, const QImage& pictu
 
 } // namespace
 
-std::unique_ptr<TPixelEngine256> DepthMapFromPicture(const QImage& picture)
+std::unique_ptr<TPixelEngine256> DepthMapFromPicture(const Bitmap& picture)
 {
-    TPixelEngine colour(picture.width(), picture.height(), picture);
-    auto depth = std::make_unique<TPixelEngine256>(picture.width(), picture.height());
-    depth->FromColour(colour);
+    const Bitmap trueColour = picture.IsIndexed() ? picture.ToTrueColour() : Bitmap();
+    const Bitmap& colour = picture.IsIndexed() ? trueColour : picture;
+    auto depth = std::make_unique<TPixelEngine256>(colour.Width(), colour.Height());
+    for (int y = 0; y < colour.Height(); ++y) {
+        const uint8_t* blue = colour.Row(y);
+        uint8_t* grey = depth->Row(colour.Height() - 1 - y);
+        for (int x = 0; x < colour.Width(); ++x, blue += 3)
+            grey[x] = *blue;
+    }
     return depth;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 namespace lumora {
+class Bitmap;
 class TPixelEngine256;
 class Tile_tm;
 class Tool_ab;
@@ -16,8 +17,9 @@ namespace lumora::cli {
 inline constexpr int kExampleWidth = 600;
 inline constexpr int kExampleHeight = 450;
 
-// The depth picture as grey: the blue byte of each pixel.
-std::unique_ptr<TPixelEngine256> DepthMapFromPicture(const QImage& picture);
+// The depth picture (24 bits, as the picture files give it) as grey: the
+// blue byte of each pixel, taken straight from the file's rows.
+std::unique_ptr<TPixelEngine256> DepthMapFromPicture(const Bitmap& picture);
 
 struct TileKindRequest;
 struct AfterburnerRequest;

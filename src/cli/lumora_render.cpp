@@ -2,6 +2,7 @@
 // display.
 
 #include "afterburner/tool_ab.h"
+#include "afterburner/tool_ab_text.h"
 #include "cli_scene.h"
 #include "common/lumora_error.h"
 #include "common/numeric.h"
@@ -10,8 +11,10 @@
 #include "depthmap/tool_dm_image.h"
 #include "imageio/picture_file.h"
 #include "imageio/pixel_engine_conversion.h"
+#include "interrupt_signal.h"
 #include "models/model_object_factory.h"
 #include "plugins/tool_dm_plugin.h"
+#include "png_file_writer.h"
 #include "progress_bar.h"
 #include "project/project.h"
 #include "project/project_file.h"
@@ -29,6 +32,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,6 +42,8 @@ using namespace lumora;
 namespace {
 
 constexpr int kFailure = 2;
+// A process stopped by a signal answers 128 + its number, as the shells do.
+constexpr int kSignalExitBase = 128;
 // The pictures inside a saved project: the program's default JPEG quality.
 constexpr int32_t kProjectImageQuality = 80;
 
@@ -55,17 +61,58 @@ int Fail(const QString& message)
     return kFailure;
 }
 
+bool Interrupted()
+{
+    return cli::CaughtInterruptSignal() != 0;
+}
+
+int StopInterrupted()
+{
+    std::fprintf(stderr, "lumora-render: interrupted; no picture was written\n");
+    return kSignalExitBase + cli::CaughtInterruptSignal();
+}
+
+// Qt's GUI and font machinery takes a noticeable part of a small render's
+// time; it is started only for what draws text: the example scene, a
+// project (its objects may hold text), a plug-in, a 3D text or a text laid
+// over the stereogram.
+bool NeedsTextDrawing(const cli::RenderRequest& request)
+{
+    if (request.Example || !request.ProjectPath.isEmpty() || request.Thumbnail ||
+        !request.PlugInPath.isEmpty() || !request.Text3D.isEmpty())
+        return true;
+    for (const cli::AfterburnerRequest& object : request.Afterburner)
+        if (object.Kind == Tool_ab_text::KindCode)
+            return true;
+    return false;
+}
+
+// The composed picture, in the format of the output name: PNG through the
+// renderer's own fast encoder, the others through the picture files.
+bool WriteOutput(const QString& path, int filter, const TPixelEngine& picture)
+{
+    if (filter == kSavePng)
+        return cli::WritePngFile(path, picture, Interrupted);
+    SavePictureFile(path, FromPixelEngine(picture), filter);
+    return true;
+}
+
 // Any picture file the program reads (BMP, JPEG, PCX, Targa, PNG), by its
 // extension.
 // The size the file declares is checked against the role's limits before
 // its pixels are read.
-QImage ReadPicture(const QString& path, const PictureLimits& limits)
+Bitmap ReadBitmap(const QString& path, const PictureLimits& limits)
 {
     try {
-        return LoadPictureFile(path, limits).ToQImage();
+        return LoadPictureFile(path, limits);
     } catch (const LumoraError& e) {
         throw LumoraError("cannot read the " + std::string(limits.Role) + ": " + e.what());
     }
+}
+
+QImage ReadPicture(const QString& path, const PictureLimits& limits)
+{
+    return ReadBitmap(path, limits).ToQImage();
 }
 
 // True when path names what the standard output stream writes into, so
@@ -117,9 +164,14 @@ void BuildDepth(const cli::RenderRequest& request, Project& project)
     if (request.Example) {
         BuildExampleDepthScene(project.Depth);
     } else {
-        const QImage depthPicture = ReadPicture(request.DepthPath, kDepthPicture);
-        CheckRenderSize(depthPicture.width(), depthPicture.height());
-        const std::unique_ptr<TPixelEngine256> depth = cli::DepthMapFromPicture(depthPicture);
+        // Straight from the file's pixels to grey: a large depth picture
+        // is not copied through further colour pictures.
+        std::unique_ptr<TPixelEngine256> depth;
+        {
+            const Bitmap depthPicture = ReadBitmap(request.DepthPath, kDepthPicture);
+            CheckRenderSize(depthPicture.Width(), depthPicture.Height());
+            depth = cli::DepthMapFromPicture(depthPicture);
+        }
         project.Depth.VorlageWidth = depth->Width();
         project.Depth.VorlageHeight = depth->Height();
         AppendImageObject(project.Depth, IntRect{0, 0, depth->Width(), depth->Height()}, *depth,
@@ -233,11 +285,12 @@ int Run(const cli::RenderRequest& request)
     TileRandomSource tileRandom =
         request.Seed ? TileRandomSource(random, *request.Seed) : TileRandomSource(random);
     cli::StderrProgressBar progress(request.Progress);
-    RenderStereogram(project, tileRandom, &progress);
+    if (Interrupted() || !RenderStereogram(project, tileRandom, &progress))
+        return StopInterrupted();
     const bool toStandardOutput = IsStandardOutput(request.OutputPath);
     std::fflush(stdout); // lines printed so far come before the picture
-    SavePictureFile(request.OutputPath, FromPixelEngine(*project.Afterburner.Picture()),
-                    outputFilter);
+    if (!WriteOutput(request.OutputPath, outputFilter, *project.Afterburner.Picture()))
+        return StopInterrupted();
     if (!toStandardOutput)
         std::printf("%s\n", qPrintable(request.OutputPath));
     return 0;
@@ -247,6 +300,7 @@ int Run(const cli::RenderRequest& request)
 
 int main(int argc, char** argv)
 {
+    cli::CatchInterruptSignals();
     // The renderer never needs a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -257,13 +311,15 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
+    std::optional<QGuiApplication> app;
     try {
         const cli::RenderRequest request = cli::ParseRenderArguments(arguments);
         if (request.Help) {
             std::printf("%s", qPrintable(cli::UsageText()));
             return 0;
         }
+        if (NeedsTextDrawing(request))
+            app.emplace(qtArgc, argv);
         return Run(request);
     } catch (const cli::UsageError& e) {
         return Fail(QString::fromStdString(e.what()));

@@ -1,5 +1,7 @@
 #include "progress_bar.h"
 
+#include "interrupt_signal.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <unistd.h>
@@ -54,6 +56,11 @@ void StderrProgressBar::End()
     if (shown_)
         std::fprintf(stderr, "\n");
     shown_ = false;
+}
+
+bool StderrProgressBar::CancelRequested()
+{
+    return CaughtInterruptSignal() != 0;
 }
 
 } // namespace lumora::cli

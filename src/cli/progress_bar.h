@@ -24,6 +24,8 @@ public:
     void Begin(int maximum) override;
     void SetPosition(int row) override;
     void End() override;
+    // Ctrl+C cancels the render.
+    bool CancelRequested() override;
 
 private:
     bool forced_;

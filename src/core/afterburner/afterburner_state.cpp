@@ -232,11 +232,13 @@ void AfterburnerState::SetCleanStereogram(std::unique_ptr<TPixelEngine> stereogr
         return;
     }
     // Every pixel of the picture is composed anew: a buffer of the right
-    // size is as good as a new one.
-    if (!picture_ || picture_->Width() != stereogram->Width() ||
-        picture_->Height() != stereogram->Height()) {
+    // size is as good as a new one. Without objects none is needed.
+    if (items_.empty()) {
         picture_.reset();
-        picture_ = std::make_unique<TPixelEngine>(stereogram->Width(), stereogram->Height());
+    } else if (!picture_ || picture_->Width() != stereogram->Width() ||
+               picture_->Height() != stereogram->Height()) {
+        picture_.reset();
+        picture_ = TPixelEngine::ForOverwrite(stereogram->Width(), stereogram->Height());
     }
     clean_ = std::move(stereogram);
 }
@@ -252,12 +254,17 @@ void AfterburnerState::Repaint_Stereo(const AfterburnerContext& context)
 {
     if (!HasStereogram())
         return;
-    if (!picture_ || picture_->Width() != clean_->Width() || picture_->Height() != clean_->Height())
-        picture_ = std::make_unique<TPixelEngine>(clean_->Width(), clean_->Height());
-    picture_->ResetClip();
-    clean_->DrawTo(*picture_, 0, 0);
-    for (const auto& object : items_)
-        object->Apply(*picture_, context);
+    if (items_.empty()) {
+        picture_.reset(); // the picture is the clean stereogram
+    } else {
+        if (!picture_ || picture_->Width() != clean_->Width() ||
+            picture_->Height() != clean_->Height())
+            picture_ = TPixelEngine::ForOverwrite(clean_->Width(), clean_->Height());
+        picture_->ResetClip();
+        clean_->DrawTo(*picture_, 0, 0);
+        for (const auto& object : items_)
+            object->Apply(*picture_, context);
+    }
     if (ui_)
         ui_->PictureComposed();
 }

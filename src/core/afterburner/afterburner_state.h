@@ -120,7 +120,14 @@ public:
     // The pictures; both null before the first render.
     bool HasStereogram() const;
     const TPixelEngine* CleanStereogram() const { return clean_.get(); }
-    const TPixelEngine* Picture() const { return HasStereogram() ? picture_.get() : nullptr; }
+    // Without objects the composed picture is the clean stereogram itself:
+    // no copy of it is made.
+    const TPixelEngine* Picture() const
+    {
+        if (!HasStereogram())
+            return nullptr;
+        return items_.empty() ? clean_.get() : picture_.get();
+    }
     // Frees both pictures (the project is reset, a render failed).
     void ReleaseStereogram();
     // A new render starts: the stereogram is gone from here on, but its

@@ -1,7 +1,7 @@
 #pragma once
 // How the render pipeline reports its progress: the render progress dialog
-// implements it (three ticks for the preparation steps and a row counter);
-// without one the pipeline reports nothing.
+// implements it (three ticks for the preparation steps, a row counter and a
+// cancel button); without one the pipeline reports nothing.
 
 namespace lumora {
 
@@ -25,8 +25,11 @@ public:
     virtual void StepDone(RenderStep step) { (void)step; }
     // Memory row `row` (0 = the bottom row) is computed: the bar's position.
     virtual void SetPosition(int row) { (void)row; }
-    // The render ended, finished or failed: close the dialog.
+    // The render ended, finished, cancelled or failed: close the dialog.
     virtual void End() {}
+    // Asked after each step and between rows, on the thread that started
+    // the render: true cancels it.
+    virtual bool CancelRequested() { return false; }
 };
 
 } // namespace lumora

@@ -8,6 +8,7 @@
 #include "rendering/algorithmus.h"
 #include "rendering/lumo_pixelengine.h"
 #include "rendering/lumo_pixelengine256.h"
+#include "rendering/stereogram_render.h"
 
 #include <memory>
 #include <string>
@@ -55,6 +56,7 @@ public:
         if (progress_)
             progress_->SetPosition(row);
     }
+    bool CancelRequested() { return progress_ && progress_->CancelRequested(); }
     void End()
     {
         if (progress_)
@@ -87,7 +89,7 @@ private:
 
 } // namespace
 
-void RenderStereogram(Project& project, TileRandomSource& random, RenderProgress* progress)
+bool RenderStereogram(Project& project, TileRandomSource& random, RenderProgress* progress)
 {
     CheckRenderable(project);
     const RenderOptions& options = project.Options;
@@ -97,29 +99,33 @@ void RenderStereogram(Project& project, TileRandomSource& random, RenderProgress
     const int h = options.RenderOptions_RenderHeight;
     ProgressSession session(progress, h - 1);
 
-    // 3: the previous stereogram goes before the new buffers are taken. Its
-    // memory serves again when the size stays: fresh memory is costly at
-    // large render sizes, and every output pixel is written below anyway.
-    std::unique_ptr<TPixelEngine> previous = project.Afterburner.ReleaseStereogramForReuse();
+    // 3: the previous stereogram stays until the new one is finished, so
+    // that a cancelled render leaves it as it was; a failed render frees
+    // it.
     FailureCleanup cleanup(project);
+    const auto cancel = [&] {
+        session.End();
+        cleanup.Dismiss();
+        return false;
+    };
 
-    // 4: the depth map, the tile bitmap at the tile width, the output.
+    // 4: the depth map, the tile bitmap at the tile width, the output. The
+    // rows write every output pixel, so its memory is not cleared first.
     auto depthMap = std::make_unique<TPixelEngine256>(w, h);
     auto tileBitmap = std::make_unique<TPixelEngine>(options.RenderOptions_Tile_Width, h);
-    std::unique_ptr<TPixelEngine> output;
-    if (previous && previous->Width() == w && previous->Height() == h)
-        output = std::move(previous);
-    previous.reset();
-    if (!output)
-        output = std::make_unique<TPixelEngine>(w, h);
+    std::unique_ptr<TPixelEngine> output = TPixelEngine::ForOverwrite(w, h);
 
     // 5, 6
     Generate_VorlageBitm(project.Depth, depthMap.get(), w, h);
     session.Step(RenderStep::VorlageErzeugen);
+    if (session.CancelRequested())
+        return cancel();
 
     // 7, 8
     project.Tiles.Generate_KachelBitm(options, tileBitmap.get(), random);
     session.Step(RenderStep::KachelErzeugen);
+    if (session.CancelRequested())
+        return cancel();
 
     // 9: crossed eyes see the depth the other way round.
     if (!options.RenderOptions_Settings_Divergenz)
@@ -130,12 +136,16 @@ void RenderStereogram(Project& project, TileRandomSource& random, RenderProgress
     algorithm.PrepareRender(options, *tileBitmap);
     algorithm.BuildSeparationTable();
     session.Step(RenderStep::RenderingVorbereiten);
+    if (session.CancelRequested())
+        return cancel();
 
-    // 12: memory rows from the bottom of the picture up.
-    for (int r = 0; r < h; ++r) {
-        algorithm.RenderRow(r, *depthMap, *tileBitmap, *output);
-        session.Position(r);
-    }
+    // 12: memory rows from the bottom of the picture up, computed on every
+    // core and reported here in order.
+    RowRun run;
+    run.Progress = [&session](int row) { session.Position(row); };
+    run.Cancelled = [&session] { return session.CancelRequested(); };
+    if (!RenderRows(algorithm, *depthMap, *tileBitmap, *output, run))
+        return cancel();
 
     // 13
     depthMap.reset();
@@ -158,6 +168,7 @@ void RenderStereogram(Project& project, TileRandomSource& random, RenderProgress
     // 19
     if (AfterburnerUi* ui = project.Afterburner.Ui())
         ui->ResizeAfterBurner();
+    return true;
 }
 
 } // namespace lumora

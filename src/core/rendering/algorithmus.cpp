@@ -71,13 +71,6 @@ void Algorithmus::PrepareRender(const RenderOptions& options, const TPixelEngine
     tileColumnOffset_.resize(static_cast<size_t>(tos_));
     for (int c = 0; c < tos_; ++c)
         tileColumnOffset_[static_cast<size_t>(c)] = (c / os_) * 3;
-
-    const auto needed = static_cast<size_t>(wos_) + 2;
-    if (linkLeft_.size() < needed) {
-        linkLeft_.resize(needed);
-        linkRight_.resize(needed);
-        rowColours_.resize(needed);
-    }
 }
 
 void Algorithmus::BuildSeparationTable()
@@ -96,28 +89,59 @@ void Algorithmus::BuildSeparationTable()
         separationOfDepth_[static_cast<size_t>(d)] = s;
         halfSeparationOfDepth_[static_cast<size_t>(d)] = s / 2;
     }
+    storage_ = RowStorage{};
+    storage_.linkLeft.resize(StorageSize());
+    storage_.linkRight.resize(StorageSize());
+    storage_.colours.resize(StorageSize());
+}
+
+size_t Algorithmus::StorageSize() const
+{
+    return static_cast<size_t>(wos_) + 2;
+}
+
+void Algorithmus::CheckBuffers(const TPixelEngine256& depthMap, const TPixelEngine& tileBitmap,
+                               const TPixelEngine& output) const
+{
+    if (depthMap.Width() < w_ || depthMap.Height() < h_ || output.Width() < w_ ||
+        output.Height() < h_ || tileBitmap.Width() * os_ != tos_ || tileBitmap.Height() != tileH_)
+        throw LumoraError("The render buffers do not match the render options.");
 }
 
 void Algorithmus::RenderRow(int r, const TPixelEngine256& depthMap, const TPixelEngine& tileBitmap,
                             TPixelEngine& output)
 {
-    if (r < 0 || r >= h_ || depthMap.Width() < w_ || depthMap.Height() <= r ||
-        output.Width() < w_ || output.Height() <= r || tileBitmap.Width() * os_ != tos_ ||
-        tileBitmap.Height() != tileH_)
+    if (r < 0 || r >= h_ || depthMap.Height() <= r || output.Height() <= r)
         throw LumoraError("The render buffers do not match the render options.");
-    LinkRow(depthMap.Row(r));
-    ColourRightward(tileBitmap, r);
-    ColourLeftward(tileBitmap, r);
-    AverageDown(rowColours_.data(), os_, w_, output.Row(r));
+    CheckBuffers(depthMap, tileBitmap, output);
+    RenderRowWith(storage_, r, depthMap, tileBitmap, output);
+}
+
+void Algorithmus::RenderRowWith(RowStorage& storage, int r, const TPixelEngine256& depthMap,
+                                const TPixelEngine& tileBitmap, TPixelEngine& output) const
+{
+    const size_t size = StorageSize();
+    if (storage.linkLeft.size() < size) {
+        storage.linkLeft.resize(size);
+        storage.linkRight.resize(size);
+        storage.colours.resize(size);
+    }
+    LinkRow(depthMap.Row(r), storage.linkLeft.data(), storage.linkRight.data());
+    ColourRightward(tileBitmap, r, storage.linkLeft.data(), storage.colours.data());
+    ColourLeftward(tileBitmap, r, storage.linkRight.data(), storage.colours.data());
+    AverageDown(storage.colours.data(), os_, w_, output.Row(r));
 }
 
 // The row loops copy the members they use into locals: the link and colour
 // arrays are int32 and uint32, which may alias the int members, and the
 // compiler would reload those after every store.
-void Algorithmus::LinkRow(const uint8_t* depthRow)
+//
+// The link step keeps its branches: in a real depth map nearly every
+// position links freely, so they are well predicted, and a form without
+// branches (selected values, stores sent to a spare entry) measured slower.
+void Algorithmus::LinkRow(const uint8_t* depthRow, int32_t* const linkLeft,
+                          int32_t* const linkRight) const
 {
-    int32_t* const linkLeft = linkLeft_.data();
-    int32_t* const linkRight = linkRight_.data();
     const int wos = wos_;
     const int os = os_;
     const int32_t* const separationOfDepth = separationOfDepth_.data();
@@ -170,10 +194,9 @@ const uint8_t* Algorithmus::TileRowFor(const TPixelEngine& tile, int r, int k) c
     return tile.Row(static_cast<int>(row));
 }
 
-void Algorithmus::ColourRightward(const TPixelEngine& tile, int r)
+void Algorithmus::ColourRightward(const TPixelEngine& tile, int r, const int32_t* const linkLeft,
+                                  uint32_t* const colours) const
 {
-    const int32_t* const linkLeft = linkLeft_.data();
-    uint32_t* const colours = rowColours_.data();
     const int32_t* const columnOffset = tileColumnOffset_.data();
     const int start = start_;
     const int wos = wos_;
@@ -199,10 +222,9 @@ void Algorithmus::ColourRightward(const TPixelEngine& tile, int r)
     }
 }
 
-void Algorithmus::ColourLeftward(const TPixelEngine& tile, int r)
+void Algorithmus::ColourLeftward(const TPixelEngine& tile, int r, const int32_t* const linkRight,
+                                 uint32_t* const colours) const
 {
-    const int32_t* const linkRight = linkRight_.data();
-    uint32_t* const colours = rowColours_.data();
     const int32_t* const columnOffset = tileColumnOffset_.data();
     const int tos = tos_;
     int last = -10;

@@ -30,6 +30,23 @@ public:
     void RenderRow(int r, const TPixelEngine256& depthMap, const TPixelEngine& tileBitmap,
                    TPixelEngine& output);
 
+    // The working storage of one row. Rows share nothing else, so threads
+    // compute rows side by side, each with storage of its own.
+    struct RowStorage
+    {
+        std::vector<int32_t> linkLeft;
+        std::vector<int32_t> linkRight;
+        std::vector<uint32_t> colours;
+    };
+    // Throws LumoraError unless the buffers fit the prepared render.
+    void CheckBuffers(const TPixelEngine256& depthMap, const TPixelEngine& tileBitmap,
+                      const TPixelEngine& output) const;
+    // RenderRow with the caller's storage, for buffers CheckBuffers passed;
+    // sizes the storage on its first use.
+    void RenderRowWith(RowStorage& storage, int r, const TPixelEngine256& depthMap,
+                       const TPixelEngine& tileBitmap, TPixelEngine& output) const;
+    int Height() const { return h_; }
+
     // The derived values, for the pipeline and for tests.
     int Oversampling() const { return os_; }
     int PositionsPerRow() const { return wos_; }
@@ -42,9 +59,10 @@ public:
     int VerticalShift() const { return vshift_; }
     int32_t Separation(int level) const { return separation_[static_cast<size_t>(level)]; }
 
-    // The link relation of the last row computed (entry x = x: no partner).
-    const int32_t* LinkLeft() const { return linkLeft_.data(); }
-    const int32_t* LinkRight() const { return linkRight_.data(); }
+    // The link relation of the last row RenderRow computed (entry x = x: no
+    // partner).
+    const int32_t* LinkLeft() const { return storage_.linkLeft.data(); }
+    const int32_t* LinkRight() const { return storage_.linkRight.data(); }
 
     // The depth level a depth byte is looked up at.
     static int LevelOfDepth(uint8_t d);
@@ -56,9 +74,12 @@ public:
     static constexpr int kMaxPositions = 100000;
 
 private:
-    void LinkRow(const uint8_t* depthRow);
-    void ColourRightward(const TPixelEngine& tile, int r);
-    void ColourLeftward(const TPixelEngine& tile, int r);
+    size_t StorageSize() const;
+    void LinkRow(const uint8_t* depthRow, int32_t* linkLeft, int32_t* linkRight) const;
+    void ColourRightward(const TPixelEngine& tile, int r, const int32_t* linkLeft,
+                         uint32_t* colours) const;
+    void ColourLeftward(const TPixelEngine& tile, int r, const int32_t* linkRight,
+                        uint32_t* colours) const;
     const uint8_t* TileRowFor(const TPixelEngine& tile, int r, int k) const;
 
     int w_ = 0;
@@ -79,10 +100,8 @@ private:
     std::array<int32_t, kLevels> separationOfDepth_{}; // by depth byte
     std::array<int32_t, kLevels> halfSeparationOfDepth_{};
     std::vector<int32_t> tileColumnOffset_; // byte offset of tile column, by x mod Tos
-    // Per-row storage, sized once for the largest row of the render.
-    std::vector<int32_t> linkLeft_;
-    std::vector<int32_t> linkRight_;
-    std::vector<uint32_t> rowColours_;
+    // RenderRow's storage, sized once for the largest row of the render.
+    RowStorage storage_;
 };
 
 } // namespace lumora

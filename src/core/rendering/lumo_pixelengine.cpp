@@ -43,6 +43,21 @@ TPixelEngine::TPixelEngine(int width, int height)
     BindRows();
 }
 
+TPixelEngine::TPixelEngine(QImage image) : image_(std::move(image))
+{
+    BindRows();
+}
+
+std::unique_ptr<TPixelEngine> TPixelEngine::ForOverwrite(int width, int height)
+{
+    std::unique_ptr<TPixelEngine> engine(
+        new TPixelEngine(AllocatePicture(width, height, QImage::Format_BGR888, false)));
+    const int used = 3 * engine->width_;
+    for (int i = 0; i < engine->height_; ++i)
+        std::memset(engine->Row(i) + used, 0, static_cast<size_t>(engine->stride_ - used));
+    return engine;
+}
+
 TPixelEngine::TPixelEngine(int width, int height, const QImage& source)
     : TPixelEngine(width, height)
 {

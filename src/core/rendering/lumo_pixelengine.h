@@ -15,6 +15,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -31,6 +32,9 @@ public:
     // (width and height 0, no rows) on which every operation does nothing;
     // a picture too large for memory throws LumoraError.
     TPixelEngine(int width, int height);
+    // For a caller that writes every pixel (a render's output): the memory
+    // is not cleared first, except the padding at the end of each row.
+    static std::unique_ptr<TPixelEngine> ForOverwrite(int width, int height);
     // The loading form: copies (scales, if sizes differ) a picture.
     TPixelEngine(int width, int height, const QImage& source);
     TPixelEngine(const TPixelEngine&) = delete;
@@ -108,6 +112,7 @@ public:
 
 private:
     friend class TPixelEngine256;
+    explicit TPixelEngine(QImage image);
     void BindRows();
     bool SameSize(int width, int height) const { return width == width_ && height == height_; }
     QImage image_;

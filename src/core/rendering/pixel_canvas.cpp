@@ -172,7 +172,7 @@ int EmPixelsFromPoints(int points)
 
 } // namespace
 
-QImage AllocatePicture(int width, int height, QImage::Format format)
+QImage AllocatePicture(int width, int height, QImage::Format format, bool zeroed)
 {
     if (width <= 0 || height <= 0)
         return {};
@@ -187,7 +187,8 @@ QImage AllocatePicture(int width, int height, QImage::Format format)
     if (image.isNull() || image.bytesPerLine() != stride)
         throw LumoraError(failure);
     // New pictures start black, which the gradient builds rely on.
-    std::memset(image.bits(), 0, static_cast<size_t>(image.sizeInBytes()));
+    if (zeroed)
+        std::memset(image.bits(), 0, static_cast<size_t>(image.sizeInBytes()));
     // 96 pixels per inch, the resolution every text size refers to.
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);

@@ -104,7 +104,9 @@ inline int NearestSource(int k, int destExtent, int sourceExtent)
 }
 
 // Allocates a zeroed picture; throws LumoraError when the memory cannot be
-// had. Sizes below 1 in either direction give a null picture.
-QImage AllocatePicture(int width, int height, QImage::Format format);
+// had. Sizes below 1 in either direction give a null picture. Unless
+// zeroed, the pixels are left as the memory came: for a caller that writes
+// every one of them, so that a large picture is not cleared for nothing.
+QImage AllocatePicture(int width, int height, QImage::Format format, bool zeroed = true);
 
 } // namespace lumora

@@ -306,7 +306,9 @@ bool ProgramContext::RenderPipeline()
         return false;
     BusyCursor busy;
     try {
-        RenderStereogram(*project_, tileRandom_, stereoProg_.get());
+        // Cancelled, the previous stereogram stays and nothing else changes.
+        if (!RenderStereogram(*project_, tileRandom_, stereoProg_.get()))
+            return false;
     } catch (const LumoraError& e) {
         busy.Restore();
         Tell(ErrorText(e));

@@ -5,11 +5,18 @@
 #include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace lumora {
+
+namespace {
+// How often the user's input is taken during a render: often enough that
+// "Abbruch" answers at once, seldom enough to cost the render nothing.
+constexpr qint64 kInputIntervalMs = 40;
+} // namespace
 
 TStereo_Prog::TStereo_Prog(QWidget* parent)
     : QDialog(parent,
@@ -38,6 +45,11 @@ TStereo_Prog::TStereo_Prog(QWidget* parent)
     rowCounter_->setObjectName("RowCounterLabel");
     rowCounter_->setAlignment(Qt::AlignRight);
     layout->addWidget(rowCounter_);
+    abbruch_ = new QPushButton(QStringLiteral("Abbruch"), this);
+    abbruch_->setObjectName("AbbruchButton");
+    abbruch_->setAutoDefault(false);
+    layout->addWidget(abbruch_, 0, Qt::AlignRight);
+    connect(abbruch_, &QPushButton::clicked, this, [this] { RequestCancel(); });
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -90,6 +102,9 @@ void TStereo_Prog::Begin(int maximum)
     for (QCheckBox* box : {vorlageErzeugen_, kachelErzeugen_, renderingVorbereiten_})
         box->setChecked(false);
     shownPercent_ = -1;
+    cancelRequested_ = false;
+    abbruch_->setEnabled(true);
+    sinceInput_.start();
     ShowRow(0);
     show();
     raise();
@@ -124,6 +139,28 @@ void TStereo_Prog::End()
 {
     hide();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool TStereo_Prog::CancelRequested()
+{
+    // The dialog is modal: the input taken here reaches only its button.
+    if (!cancelRequested_ && isVisible() && sinceInput_.elapsed() >= kInputIntervalMs) {
+        sinceInput_.restart();
+        QCoreApplication::processEvents();
+    }
+    return cancelRequested_;
+}
+
+void TStereo_Prog::reject()
+{
+    if (isVisible())
+        RequestCancel();
+}
+
+void TStereo_Prog::RequestCancel()
+{
+    cancelRequested_ = true;
+    abbruch_->setEnabled(false);
 }
 
 void TStereo_Prog::ShowRow(int row)

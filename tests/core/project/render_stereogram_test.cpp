@@ -22,11 +22,11 @@ using test::CopyOf;
 using test::EventLog;
 using test::SamePixels;
 
-void Render(Project& project, uint32_t seed, RenderProgress* progress = nullptr)
+bool Render(Project& project, uint32_t seed, RenderProgress* progress = nullptr)
 {
     RandomGenerator generator;
     TileRandomSource random(generator, seed);
-    RenderStereogram(project, random, progress);
+    return RenderStereogram(project, random, progress);
 }
 
 TEST(RenderStereogram, RunsItsStepsInOrderWithTheProgress)
@@ -236,6 +236,97 @@ TEST(RenderStereogram, AFailedRenderEndsTheProgressAndLeavesTheFlags)
     EXPECT_FALSE(project.Afterburner.HasStereogram());
     EXPECT_TRUE(project.OutOfDate());
     EXPECT_FALSE(project.Modified());
+}
+
+// The progress's cancel, pressed after a given step or after a given
+// number of rows.
+class CancellingLog : public EventLog
+{
+public:
+    CancellingLog(Project& project, int stepsBeforeCancel, int rowsBeforeCancel)
+        : EventLog(project), steps_(stepsBeforeCancel), rows_(rowsBeforeCancel)
+    {
+    }
+    bool CancelRequested() override
+    {
+        int steps = 0;
+        for (const std::string& e : events)
+            steps += e.rfind("step", 0) == 0 ? 1 : 0;
+        const bool cancel =
+            steps > steps_ || (steps == 3 && static_cast<int>(rows.size()) >= rows_);
+        if (cancel && (events.empty() || events.back() != "cancel"))
+            events.push_back("cancel");
+        return cancel;
+    }
+
+private:
+    int steps_;
+    int rows_;
+};
+
+TEST(RenderStereogram, ACancelledRenderKeepsTheStereogramThePictureAndTheFlags)
+{
+    const struct
+    {
+        const char* name;
+        int steps, rows;
+    } cases[] = {
+        {"after the depth map", 0, 0},
+        {"after the tile bitmap", 1, 0},
+        {"after the preparation", 2, 0},
+        {"among the rows", 3, 30},
+    };
+    for (const auto& c : cases) {
+        Project project;
+        BuildSmallProject(project, 120, 90);
+        Tool_ab_border_simple border;
+        border.ColourRed = 255;
+        ASSERT_TRUE(project.AfBu_Add(border));
+        ASSERT_TRUE(Render(project, 1));
+        project.SetFlags(true, false, true); // saved since, and edited
+        const TPixelEngine* cleanBefore = project.Afterburner.CleanStereogram();
+        const TPixelEngine* pictureBefore = project.Afterburner.Picture();
+        const auto clean = CopyOf(*cleanBefore);
+        const auto picture = CopyOf(*pictureBefore);
+
+        project.Options.RenderOptions_Settings_quality = 2;
+        CancellingLog log(project, c.steps, c.rows);
+        project.SetObserver(&log);
+        EXPECT_FALSE(Render(project, 2, &log)) << c.name;
+        project.SetObserver(nullptr);
+        ASSERT_GE(log.events.size(), 2u) << c.name;
+        EXPECT_EQ(log.events[log.events.size() - 2], "cancel") << c.name;
+        EXPECT_EQ(log.events.back(), "end") << c.name;
+        if (c.steps == 3) {
+            EXPECT_GE(log.rows.size(), 30u) << c.name;
+            EXPECT_LT(log.rows.size(), 90u) << c.name;
+        }
+        EXPECT_EQ(project.Afterburner.CleanStereogram(), cleanBefore) << c.name;
+        EXPECT_EQ(project.Afterburner.Picture(), pictureBefore) << c.name;
+        EXPECT_TRUE(SamePixels(*cleanBefore, *clean)) << c.name;
+        EXPECT_TRUE(SamePixels(*pictureBefore, *picture)) << c.name;
+        EXPECT_TRUE(project.Rendered()) << c.name;
+        EXPECT_TRUE(project.OutOfDate()) << c.name;
+        EXPECT_FALSE(project.Modified()) << c.name;
+
+        // Rendered again without a cancel, the new stereogram replaces it.
+        EXPECT_TRUE(Render(project, 2));
+        EXPECT_FALSE(project.OutOfDate()) << c.name;
+        EXPECT_FALSE(SamePixels(*project.Afterburner.CleanStereogram(), *clean)) << c.name;
+    }
+}
+
+TEST(RenderStereogram, ACancelledFirstRenderLeavesTheProjectUnrendered)
+{
+    Project project;
+    BuildSmallProject(project, 120, 90);
+    CancellingLog log(project, 3, 10);
+    project.SetObserver(&log);
+    EXPECT_FALSE(Render(project, 3, &log));
+    project.SetObserver(nullptr);
+    EXPECT_FALSE(project.Afterburner.HasStereogram());
+    EXPECT_FALSE(project.Rendered());
+    EXPECT_EQ(log.events.back(), "end");
 }
 
 } // namespace

@@ -13,8 +13,10 @@
 #include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -191,6 +193,67 @@ TEST(TStereo_Prog, TheUserCannotTickTheSteps)
     EXPECT_FALSE(box->isChecked());
     dialog.End();
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// The dialog as the render's progress, with the user pressing a key or
+// clicking on it once the rows are under way.
+class UserDuringRender : public RenderProgress
+{
+public:
+    UserDuringRender(TStereo_Prog& dialog, std::function<void()> act)
+        : dialog_(dialog), act_(std::move(act))
+    {
+    }
+    void Begin(int maximum) override { dialog_.Begin(maximum); }
+    void StepDone(RenderStep step) override { dialog_.StepDone(step); }
+    void SetPosition(int row) override
+    {
+        dialog_.SetPosition(row);
+        ++rows;
+        if (row == 5)
+            act_();
+    }
+    void End() override { dialog_.End(); }
+    bool CancelRequested() override { return dialog_.CancelRequested(); }
+
+    int rows = 0;
+
+private:
+    TStereo_Prog& dialog_;
+    std::function<void()> act_;
+};
+
+TEST(TStereo_Prog, AbbruchAndEscStopTheRenderAndKeepThePreviousStereogram)
+{
+    Project project;
+    BuildSmallProject(project, 400, 300);
+    TStereo_Prog dialog;
+    RandomGenerator generator;
+    TileRandomSource random(generator, 4);
+    ASSERT_TRUE(RenderStereogram(project, random, &dialog));
+    const TPixelEngine* before = project.Afterburner.CleanStereogram();
+    project.SetFlags(true, false, true);
+
+    auto* abbruch = Child<QPushButton>(dialog, "AbbruchButton");
+    EXPECT_EQ(abbruch->text(), QString("Abbruch"));
+    const std::pair<const char*, std::function<void()>> users[] = {
+        {"Abbruch", [&] { QTest::mouseClick(abbruch, Qt::LeftButton); }},
+        {"Esc", [&] { QTest::keyClick(&dialog, Qt::Key_Escape); }},
+    };
+    for (const auto& [name, act] : users) {
+        UserDuringRender user(dialog, act);
+        EXPECT_FALSE(RenderStereogram(project, random, &user)) << name;
+        EXPECT_LT(user.rows, 300) << name;
+        EXPECT_FALSE(dialog.isVisible()) << name;
+        EXPECT_EQ(project.Afterburner.CleanStereogram(), before) << name;
+        EXPECT_TRUE(project.OutOfDate()) << name;
+        EXPECT_FALSE(project.Modified()) << name;
+    }
+    // The next render starts with the button ready again and runs through.
+    UserDuringRender user(dialog, [&] { EXPECT_TRUE(abbruch->isEnabled()); });
+    EXPECT_TRUE(RenderStereogram(project, random, &user));
+    EXPECT_EQ(user.rows, 300);
+    EXPECT_FALSE(project.OutOfDate());
 }
 
 } // namespace

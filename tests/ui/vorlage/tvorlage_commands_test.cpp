@@ -433,3 +433,33 @@ TEST_F(PanelTest, TreeClicksChooseAndUndoRestoresTheTree)
 
 } // namespace
 } // namespace lumora::test
+
+namespace lumora::test {
+namespace {
+
+using PanelLimitsTest = VorlageTest;
+
+TEST_F(PanelLimitsTest, ATooLargeComposerSizeIsToldAndChangesNothing)
+{
+    AddRectangle(100, 100, 200, 100);
+    Child<QPushButton>("Hierarchie_Button")->click();
+    const int steps = Context().History().EntryCount();
+    QStringList messages;
+    {
+        ModalScript script({Ok()});
+        Type("Spin_HB", 100000); // the link makes it 100000 x 75000
+        messages = script.Messages();
+    }
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("too large"))) << messages[0].toStdString();
+    EXPECT_EQ(Objects().VorlageWidth, 600);
+    EXPECT_EQ(Objects().VorlageHeight, 450);
+    EXPECT_EQ(Bounds(0), (Box{100, 100, 300, 200}));
+    EXPECT_EQ(Context().History().EntryCount(), steps);
+    EXPECT_EQ(Canvas().Picture().size(), QSize(600, 450));
+    // The fields show the size the project has.
+    EXPECT_EQ(Child<QSpinBox>("Spin_HB")->value(), 600);
+}
+
+} // namespace
+} // namespace lumora::test
