@@ -33,6 +33,14 @@ inline uint32_t ColourAt(const uint8_t* pixel)
            (static_cast<uint32_t>(pixel[0]) << 16);
 }
 
+// A colour 0x00BBGGRR as the bytes blue, green, red.
+inline void WritePixel(uint8_t* pixel, uint32_t c)
+{
+    pixel[0] = static_cast<uint8_t>(c >> 16);
+    pixel[1] = static_cast<uint8_t>(c >> 8);
+    pixel[2] = static_cast<uint8_t>(c);
+}
+
 } // namespace
 
 int Algorithmus::LevelOfDepth(uint8_t d)
@@ -127,30 +135,37 @@ void Algorithmus::RenderRowWith(RowStorage& storage, int r, const TPixelEngine25
         storage.colours.resize(size);
     }
     LinkRow(depthMap.Row(r), storage.linkLeft.data(), storage.linkRight.data());
-    ColourRightward(tileBitmap, r, storage.linkLeft.data(), storage.colours.data());
-    ColourLeftward(tileBitmap, r, storage.linkRight.data(), storage.colours.data());
+    // At factor 1 the colouring passes write the output row themselves:
+    // there is nothing to average.
+    if (os_ == 1) {
+        ColourRightward<true>(tileBitmap, r, storage.linkLeft.data(), storage.colours.data(),
+                              output.Row(r));
+        ColourLeftward<true>(tileBitmap, r, storage.linkRight.data(), storage.colours.data(),
+                             output.Row(r));
+        return;
+    }
+    ColourRightward<false>(tileBitmap, r, storage.linkLeft.data(), storage.colours.data(), nullptr);
+    ColourLeftward<false>(tileBitmap, r, storage.linkRight.data(), storage.colours.data(), nullptr);
     AverageDown(storage.colours.data(), os_, w_, output.Row(r));
 }
 
-// The row loops copy the members they use into locals: the link and colour
-// arrays are int32 and uint32, which may alias the int members, and the
-// compiler would reload those after every store.
-//
-// The link step keeps its branches: in a real depth map nearly every
-// position links freely, so they are well predicted, and a form without
-// branches (selected values, stores sent to a spare entry) measured slower.
-void Algorithmus::LinkRow(const uint8_t* depthRow, int32_t* const linkLeft,
-                          int32_t* const linkRight) const
+// The row loops take the members they use as locals and arguments: the
+// link and colour arrays are int32 and uint32, which may alias the int
+// members, and the compiler would reload those after every store.
+namespace {
+
+// The link pass over one row. A factor known at compile time (1) drops the
+// loop over a pixel's positions.
+template <int Os>
+void LinkPositions(const uint8_t* depthRow, int w, int runtimeOs, int wos,
+                   const int32_t* separationOfDepth, const int32_t* halfSeparationOfDepth,
+                   int32_t* const linkLeft, int32_t* const linkRight)
 {
-    const int wos = wos_;
-    const int os = os_;
-    const int32_t* const separationOfDepth = separationOfDepth_.data();
-    const int32_t* const halfSeparationOfDepth = halfSeparationOfDepth_.data();
+    const int os = Os > 0 ? Os : runtimeOs;
     for (int x = 0; x < wos; ++x) {
         linkLeft[x] = x;
         linkRight[x] = x;
     }
-    const int w = w_;
     // One depth byte per pixel gives the separation of its os positions.
     for (int p = 0, x = 0; p < w; ++p) {
         const uint8_t d = depthRow[p];
@@ -188,14 +203,31 @@ void Algorithmus::LinkRow(const uint8_t* depthRow, int32_t* const linkLeft,
     }
 }
 
+} // namespace
+
+// The link step keeps its branches: in a real depth map nearly every
+// position links freely, so they are well predicted, and a form without
+// branches (selected values, stores sent to a spare entry) measured slower.
+void Algorithmus::LinkRow(const uint8_t* depthRow, int32_t* const linkLeft,
+                          int32_t* const linkRight) const
+{
+    if (os_ == 1)
+        LinkPositions<1>(depthRow, w_, os_, wos_, separationOfDepth_.data(),
+                         halfSeparationOfDepth_.data(), linkLeft, linkRight);
+    else
+        LinkPositions<0>(depthRow, w_, os_, wos_, separationOfDepth_.data(),
+                         halfSeparationOfDepth_.data(), linkLeft, linkRight);
+}
+
 const uint8_t* Algorithmus::TileRowFor(const TPixelEngine& tile, int r, int k) const
 {
     const int64_t row = (static_cast<int64_t>(r) + static_cast<int64_t>(k) * vshift_) % tileH_;
     return tile.Row(static_cast<int>(row));
 }
 
+template <bool WritesOutput>
 void Algorithmus::ColourRightward(const TPixelEngine& tile, int r, const int32_t* const linkLeft,
-                                  uint32_t* const colours) const
+                                  uint32_t* const colours, uint8_t* const outputRow) const
 {
     const int32_t* const columnOffset = tileColumnOffset_.data();
     const int start = start_;
@@ -207,14 +239,18 @@ void Algorithmus::ColourRightward(const TPixelEngine& tile, int r, const int32_t
     const uint8_t* tileRow = TileRowFor(tile, r, k);
     for (int x = start; x < wos; ++x) {
         const int32_t partner = linkLeft[x];
+        uint32_t c;
         if (partner != x && partner >= start) {
-            colours[x] = colours[partner];
+            c = colours[partner];
             last = x;
         } else if (x - 1 == last) {
-            colours[x] = colours[x - 1];
+            c = colours[x - 1];
         } else {
-            colours[x] = ColourAt(tileRow + columnOffset[column]);
+            c = ColourAt(tileRow + columnOffset[column]);
         }
+        colours[x] = c;
+        if constexpr (WritesOutput)
+            WritePixel(outputRow + 3 * x, c);
         if (++column == tos) {
             column = 0;
             tileRow = TileRowFor(tile, r, ++k);
@@ -222,8 +258,9 @@ void Algorithmus::ColourRightward(const TPixelEngine& tile, int r, const int32_t
     }
 }
 
+template <bool WritesOutput>
 void Algorithmus::ColourLeftward(const TPixelEngine& tile, int r, const int32_t* const linkRight,
-                                 uint32_t* const colours) const
+                                 uint32_t* const colours, uint8_t* const outputRow) const
 {
     const int32_t* const columnOffset = tileColumnOffset_.data();
     const int tos = tos_;
@@ -235,15 +272,19 @@ void Algorithmus::ColourLeftward(const TPixelEngine& tile, int r, const int32_t*
     const uint8_t* tileRow = TileRowFor(tile, r, k);
     for (int x = start_ - 1; x >= 0; --x) {
         const int32_t partner = linkRight[x];
+        uint32_t c;
         if (partner != x) {
-            colours[x] = colours[partner];
+            c = colours[partner];
             last = x;
         } else if (x + 1 == last) {
-            colours[x] = colours[x + 1];
+            c = colours[x + 1];
         } else {
             const int column = q == 0 ? 0 : tos - q;
-            colours[x] = ColourAt(tileRow + columnOffset[column]);
+            c = ColourAt(tileRow + columnOffset[column]);
         }
+        colours[x] = c;
+        if constexpr (WritesOutput)
+            WritePixel(outputRow + 3 * x, c);
         if (++q == tos) {
             q = 0;
             tileRow = TileRowFor(tile, r, ++k);

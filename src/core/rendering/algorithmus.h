@@ -76,10 +76,14 @@ public:
 private:
     size_t StorageSize() const;
     void LinkRow(const uint8_t* depthRow, int32_t* linkLeft, int32_t* linkRight) const;
+    // With WritesOutput (factor 1) the passes also write each position's
+    // pixel into outputRow.
+    template <bool WritesOutput>
     void ColourRightward(const TPixelEngine& tile, int r, const int32_t* linkLeft,
-                         uint32_t* colours) const;
+                         uint32_t* colours, uint8_t* outputRow) const;
+    template <bool WritesOutput>
     void ColourLeftward(const TPixelEngine& tile, int r, const int32_t* linkRight,
-                        uint32_t* colours) const;
+                        uint32_t* colours, uint8_t* outputRow) const;
     const uint8_t* TileRowFor(const TPixelEngine& tile, int r, int k) const;
 
     int w_ = 0;

@@ -149,6 +149,8 @@ void ProgramContext::CreateWindows(const std::function<void(const QString&)>& st
              toolText_.get(), rename_.get(), depthSlider_.get(), greyPicker_.get()})
         dialog->SetHelpRequest([this](const QString& page) { Show_Help(page); });
     objectDialogs_->SetHelpRequest([this](const QString& page) { Show_Help(page); });
+    objectDialogs_->SetServices([this]() -> FileDialogs& { return Dialogs(); },
+                                [this](const QString& text) { Tell(text); });
     vorlage_->ConnectSmallWindows();
 
     project_->Tiles.SetUi(kachel_.get());

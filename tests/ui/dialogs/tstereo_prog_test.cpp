@@ -10,6 +10,7 @@
 #include "ui/rendering/tstereo_prog.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -254,6 +255,27 @@ TEST(TStereo_Prog, AbbruchAndEscStopTheRenderAndKeepThePreviousStereogram)
     EXPECT_TRUE(RenderStereogram(project, random, &user));
     EXPECT_EQ(user.rows, 300);
     EXPECT_FALSE(project.OutOfDate());
+}
+
+TEST(TStereo_Prog, ShowsAbbruchBelowTheBarDuringARender)
+{
+    Project project;
+    BuildSmallProject(project, 200, 100);
+    TStereo_Prog dialog;
+    QImage seen;
+    UserDuringRender user(dialog, [&] { seen = dialog.grab().toImage(); });
+    RandomGenerator generator;
+    TileRandomSource random(generator, 2);
+    ASSERT_TRUE(RenderStereogram(project, random, &user));
+    ASSERT_FALSE(seen.isNull());
+    const auto* abbruch = Child<QPushButton>(dialog, "AbbruchButton");
+    const auto* bar = Child<QProgressBar>(dialog, "RenderProgressBar");
+    EXPECT_GT(abbruch->geometry().top(), bar->geometry().bottom());
+    EXPECT_TRUE(dialog.rect().contains(abbruch->geometry()));
+    const QString folder = qEnvironmentVariable("LUMORA_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        EXPECT_TRUE(seen.save(QDir(folder).filePath("dialog-render-progress.png")));
+    }
 }
 
 } // namespace
