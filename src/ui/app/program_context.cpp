@@ -149,6 +149,8 @@ void ProgramContext::CreateWindows(const std::function<void(const QString&)>& st
              toolText_.get(), rename_.get(), depthSlider_.get(), greyPicker_.get()})
         dialog->SetHelpRequest([this](const QString& page) { Show_Help(page); });
     objectDialogs_->SetHelpRequest([this](const QString& page) { Show_Help(page); });
+    objectDialogs_->SetServices([this]() -> FileDialogs& { return Dialogs(); },
+                                [this](const QString& text) { Tell(text); });
     vorlage_->ConnectSmallWindows();
 
     project_->Tiles.SetUi(kachel_.get());
@@ -506,7 +508,9 @@ QWidget* ProgramContext::LanguageWindow(const QString& name) const
     }
     if (QWidget* dialog = objectDialogs_ ? objectDialogs_->Named(name) : nullptr)
         return dialog;
-    return kachel_ ? kachel_->TileDialogNamed(name) : nullptr;
+    if (QWidget* tileDialog = kachel_ ? kachel_->TileDialogNamed(name) : nullptr)
+        return tileDialog;
+    return nachbrenner_ ? nachbrenner_->DialogNamed(name) : nullptr;
 }
 
 bool ProgramContext::HasComponent(const QString& window, const QString& component) const

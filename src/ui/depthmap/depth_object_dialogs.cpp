@@ -1,5 +1,7 @@
 #include "ui/depthmap/depth_object_dialogs.h"
 
+#include "ui/depthmap/ttool_bild.h"
+#include "ui/depthmap/ttool_bild_a.h"
 #include "ui/depthmap/ttool_grkoel.h"
 #include "ui/depthmap/ttool_grkore.h"
 #include "ui/depthmap/ttool_grtrel.h"
@@ -12,7 +14,8 @@ namespace lumora {
 DepthObjectDialogs::DepthObjectDialogs()
     : grTrRe_(std::make_unique<TTool_GrTrRe>()), grTrEl_(std::make_unique<TTool_GrTrEl>()),
       grKoRe_(std::make_unique<TTool_GrKoRe>()), grKoEl_(std::make_unique<TTool_GrKoEl>()),
-      welle_(std::make_unique<TTool_Welle>()), radWelle_(std::make_unique<TTool_RadWelle>())
+      welle_(std::make_unique<TTool_Welle>()), radWelle_(std::make_unique<TTool_RadWelle>()),
+      bild_(std::make_unique<TTool_Bild>())
 {
 }
 
@@ -20,14 +23,20 @@ DepthObjectDialogs::~DepthObjectDialogs() = default;
 
 std::vector<LumoDialog*> DepthObjectDialogs::All() const
 {
-    return {grTrRe_.get(), grTrEl_.get(), grKoRe_.get(),
-            grKoEl_.get(), welle_.get(),  radWelle_.get()};
+    return {grTrRe_.get(), grTrEl_.get(),   grKoRe_.get(), grKoEl_.get(),
+            welle_.get(),  radWelle_.get(), bild_.get(),   &bild_->ManualDialog()};
 }
 
 void DepthObjectDialogs::SetHelpRequest(const std::function<void(const QString&)>& request) const
 {
     for (LumoDialog* dialog : All())
         dialog->SetHelpRequest(request);
+}
+
+void DepthObjectDialogs::SetServices(const std::function<FileDialogs&()>& fileDialogs,
+                                     const std::function<void(const QString&)>& tell) const
+{
+    bild_->SetServices(fileDialogs, tell);
 }
 
 QWidget* DepthObjectDialogs::Named(const QString& name) const

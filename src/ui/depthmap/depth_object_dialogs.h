@@ -14,7 +14,9 @@ class QWidget;
 
 namespace lumora {
 
+class FileDialogs;
 class LumoDialog;
+class TTool_Bild;
 class TTool_GrKoEl;
 class TTool_GrKoRe;
 class TTool_GrTrEl;
@@ -36,9 +38,13 @@ public:
     TTool_GrKoEl& GrKoEl() const { return *grKoEl_; }
     TTool_Welle& Welle() const { return *welle_; }
     TTool_RadWelle& RadWelle() const { return *radWelle_; }
+    TTool_Bild& Bild() const { return *bild_; }
 
     std::vector<LumoDialog*> All() const;
     void SetHelpRequest(const std::function<void(const QString&)>& request) const;
+    // The file dialogs the picture dialogs ask and where they tell failures.
+    void SetServices(const std::function<FileDialogs&()>& fileDialogs,
+                     const std::function<void(const QString&)>& tell) const;
     // The dialog whose object name is name (any case), or nullptr.
     QWidget* Named(const QString& name) const;
 
@@ -49,6 +55,7 @@ private:
     std::unique_ptr<TTool_GrKoEl> grKoEl_;
     std::unique_ptr<TTool_Welle> welle_;
     std::unique_ptr<TTool_RadWelle> radWelle_;
+    std::unique_ptr<TTool_Bild> bild_;
 };
 
 } // namespace lumora

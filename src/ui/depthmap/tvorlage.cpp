@@ -8,6 +8,7 @@
 #include "depthmap/tool_dm_gradient_radial_ellipse.h"
 #include "depthmap/tool_dm_gradient_radial_rectangle.h"
 #include "depthmap/tool_dm_gradient_rectangle.h"
+#include "depthmap/tool_dm_image.h"
 #include "depthmap/tool_dm_line.h"
 #include "depthmap/tool_dm_polygon.h"
 #include "depthmap/tool_dm_radial_wave.h"
@@ -27,6 +28,7 @@
 #include "ui/depthmap/tdepthslider_form.h"
 #include "ui/depthmap/tgreypicker.h"
 #include "ui/depthmap/tool_palettes.h"
+#include "ui/depthmap/ttool_bild.h"
 #include "ui/depthmap/ttool_ellipse.h"
 #include "ui/depthmap/ttool_grkoel.h"
 #include "ui/depthmap/ttool_grkore.h"
@@ -122,8 +124,8 @@ void TVorlage::Run(const std::function<void()>& command)
 bool TVorlage::KindAvailable(int32_t kind)
 {
     // The kinds whose parameter dialog exists: the shapes, the text, the
-    // gradients and the waves.
-    return kind >= 1 && kind <= 11;
+    // gradients, the waves and the picture.
+    return kind >= 1 && kind <= 12;
 }
 
 QWidget* TVorlage::BuildClient()
@@ -170,6 +172,12 @@ QWidget* TVorlage::BuildClient()
         handle->OnMove = [this](int h, QMouseEvent& e) { HandleMove(h, e); };
         handle->OnRelease = [this](int h, QMouseEvent& e) { HandleRelease(h, e); };
     }
+    view_->OnHoverBeside = [this](int x, int y) {
+        if (mouse_.Dragging || mouse_.HandleDrag)
+            return;
+        ShowPosition({x, y});
+        view_->SetMarkers(x, y, x, y);
+    };
     main->addWidget(view_, 1);
     main->addWidget(BuildRightColumn());
     layout->addLayout(main, 1);
@@ -343,14 +351,16 @@ void TVorlage::ShowDepthSlider(bool show)
 
 bool TVorlage::CreateViaForm(int32_t kind, const IntRect& rect, DepthObjects& objects)
 {
-    if (kind != Tool_dm_Text::KindCode)
+    std::unique_ptr<Tool_dm> object;
+    if (kind == Tool_dm_Text::KindCode)
+        object = Context().Tool_Text().ExecuteNew(rect);
+    else if (kind == Tool_dm_Image::KindCode)
+        object = Context().ObjectDialogs().Bild().ExecuteNew(rect);
+    if (!object)
         return false;
-    std::unique_ptr<Tool_dm_Text> text = Context().Tool_Text().ExecuteNew(rect);
-    if (!text)
-        return false;
-    text->Id = objects.NewObjectId();
-    text->Name = objects.DefaultName(kind);
-    objects.Append(std::move(text));
+    object->Id = objects.NewObjectId();
+    object->Name = objects.DefaultName(kind);
+    objects.Append(std::move(object));
     return true;
 }
 
@@ -385,6 +395,8 @@ bool TVorlage::EditObjectViaForm(Tool_dm& object)
         return dialogs.Welle().Execute(*wave);
     if (auto* wave = dynamic_cast<Tool_dm_Radial_Wave*>(&object))
         return dialogs.RadWelle().Execute(*wave);
+    if (auto* image = dynamic_cast<Tool_dm_Image*>(&object))
+        return dialogs.Bild().Execute(*image);
     return false;
 }
 

@@ -8,6 +8,8 @@
 #include "ui/depthmap/tdepthslider_form.h"
 #include "ui/depthmap/tgreypicker.h"
 #include "ui/depthmap/trename_dm_obj.h"
+#include "ui/depthmap/ttool_bild.h"
+#include "ui/depthmap/ttool_bild_a.h"
 #include "ui/depthmap/ttool_ellipse.h"
 #include "ui/depthmap/ttool_grkoel.h"
 #include "ui/depthmap/ttool_grkore.h"
@@ -72,6 +74,8 @@ public:
     TTool_GrKoEl grKoEl;
     TTool_Welle welle;
     TTool_RadWelle radWelle;
+    TTool_Bild bild;
+    TTool_Bild_a bildA;
 
 private:
     QWidget* Find(const QString& window) const

@@ -5,6 +5,7 @@
 #include "depthmap/tool_dm_gradient_radial_ellipse.h"
 #include "depthmap/tool_dm_gradient_radial_rectangle.h"
 #include "depthmap/tool_dm_gradient_rectangle.h"
+#include "depthmap/tool_dm_image.h"
 #include "depthmap/tool_dm_line.h"
 #include "depthmap/tool_dm_polygon.h"
 #include "depthmap/tool_dm_radial_wave.h"
@@ -17,6 +18,8 @@
 #include "ui/depthmap/tdepthslider_form.h"
 #include "ui/depthmap/tgreypicker.h"
 #include "ui/depthmap/trename_dm_obj.h"
+#include "ui/depthmap/ttool_bild.h"
+#include "ui/depthmap/ttool_bild_a.h"
 #include "ui/depthmap/ttool_ellipse.h"
 #include "ui/depthmap/ttool_grkoel.h"
 #include "ui/depthmap/ttool_grkore.h"
@@ -116,6 +119,15 @@ const std::vector<HelpCase>& HelpCases()
         {"TTool_RadWelle", "dm_tool_radial_wave.l2h",
          [](ProgramContext& p) {
              p.ObjectDialogs().RadWelle().ExecuteNew(IntRect{0, 0, 10, 10});
+         }},
+        {"TTool_Bild", "dm_tool_image.l2h",
+         [](ProgramContext& p) {
+             p.ObjectDialogs().Bild().ExecuteNew(IntRect{0, 0, 10, 10});
+         }},
+        {"TTool_Bild_a", "dm_tool_image_a.l2h",
+         [](ProgramContext& p) {
+             ToneMapTable map = IdentityToneMap();
+             p.ObjectDialogs().Bild().ManualDialog().Execute(map, 0);
          }},
         {"TGreyPicker", "depth_picker_fast.l2h",
          [](ProgramContext& p) { p.GreyPicker().Execute(10); }},

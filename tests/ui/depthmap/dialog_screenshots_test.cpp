@@ -6,6 +6,7 @@
 #include "depthmap/tool_dm_gradient_radial_ellipse.h"
 #include "depthmap/tool_dm_gradient_radial_rectangle.h"
 #include "depthmap/tool_dm_gradient_rectangle.h"
+#include "depthmap/tool_dm_image.h"
 #include "depthmap/tool_dm_line.h"
 #include "depthmap/tool_dm_polygon.h"
 #include "depthmap/tool_dm_radial_wave.h"
@@ -13,9 +14,12 @@
 #include "depthmap/tool_dm_text.h"
 #include "depthmap/tool_dm_wave.h"
 #include "depthmap_dialog_support.h"
+#include "rendering/lumo_pixelengine256.h"
 #include "ui/depthmap/tdepthslider_form.h"
 #include "ui/depthmap/tgreypicker.h"
 #include "ui/depthmap/trename_dm_obj.h"
+#include "ui/depthmap/ttool_bild.h"
+#include "ui/depthmap/ttool_bild_a.h"
 #include "ui/depthmap/ttool_ellipse.h"
 #include "ui/depthmap/ttool_grkoel.h"
 #include "ui/depthmap/ttool_grkore.h"
@@ -29,6 +33,7 @@
 #include "ui/depthmap/ttool_welle.h"
 
 #include <QDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace lumora {
@@ -137,6 +142,35 @@ TEST(DialogScreenshots, EachDialogAsTheUserSeesIt)
         TTool_RadWelle dialog;
         TakeModal("dialog-tool-radial-wave.png");
         dialog.ExecuteNew(IntRect{0, 0, 150, 100});
+    }
+    {
+        // A picture of a lit sphere over a soft floor, cut and drawn through
+        // an S-curve.
+        TPixelEngine256 source(240, 160);
+        for (int y = 0; y < source.Height(); ++y)
+            for (int x = 0; x < source.Width(); ++x) {
+                const double dx = (x - 120) / 60.0;
+                const double dy = (y - 80) / 60.0;
+                const double r2 = dx * dx + dy * dy;
+                const int floor = 40 + y / 2;
+                source.SetPixel(x, y,
+                                r2 < 1 ? static_cast<uint8_t>(255 * std::sqrt(1 - r2))
+                                       : static_cast<uint8_t>(floor));
+            }
+        Tool_dm_Image image(1, 0, 0, 240, 160, &source);
+        image.ToneMap = ToneMapFromPreset(ToneMapPreset::SCurve);
+        image.CropLeft = 0.15;
+        image.CropRight = 0.1;
+        image.CropTop = 0.05;
+        image.CropBottom = 0.2;
+        image.SetSize(240, 160, true);
+        TTool_Bild dialog;
+        TakeModal("dialog-tool-image.png");
+        dialog.Execute(image);
+        TTool_Bild_a manual;
+        ToneMapTable map = image.ToneMap;
+        TakeModal("dialog-tool-image-manual.png");
+        manual.Execute(map, 128);
     }
     {
         TRename_dm_obj dialog;

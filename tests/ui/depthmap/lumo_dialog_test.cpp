@@ -6,6 +6,8 @@
 #include "ui/depthmap/tdepthslider_form.h"
 #include "ui/depthmap/tgreypicker.h"
 #include "ui/depthmap/trename_dm_obj.h"
+#include "ui/depthmap/ttool_bild.h"
+#include "ui/depthmap/ttool_bild_a.h"
 #include "ui/depthmap/ttool_ellipse.h"
 #include "ui/depthmap/ttool_grkoel.h"
 #include "ui/depthmap/ttool_grkore.h"
@@ -72,6 +74,9 @@ const std::vector<DialogCase>& AllDialogs()
          [] { return std::make_unique<TTool_Welle>(); }},
         {"TTool_RadWelle", "Radiale Welle", "dm_tool_radial_wave.l2h",
          [] { return std::make_unique<TTool_RadWelle>(); }},
+        {"TTool_Bild", "Bild", "dm_tool_image.l2h", [] { return std::make_unique<TTool_Bild>(); }},
+        {"TTool_Bild_a", "Manuelle Farbwahl", "dm_tool_image_a.l2h",
+         [] { return std::make_unique<TTool_Bild_a>(); }},
         {"TGreyPicker", "Hintergrund Tiefe", "depth_picker_fast.l2h",
          [] { return std::make_unique<TGreyPicker>(); }},
     };
