@@ -17,6 +17,7 @@ namespace lumora {
 class FileDialogs;
 class LumoDialog;
 class TTool_Bild;
+class TTool_Blend;
 class TTool_GrKoEl;
 class TTool_GrKoRe;
 class TTool_GrTrEl;
@@ -39,6 +40,7 @@ public:
     TTool_Welle& Welle() const { return *welle_; }
     TTool_RadWelle& RadWelle() const { return *radWelle_; }
     TTool_Bild& Bild() const { return *bild_; }
+    TTool_Blend& Blend() const { return *blend_; }
 
     std::vector<LumoDialog*> All() const;
     void SetHelpRequest(const std::function<void(const QString&)>& request) const;
@@ -56,6 +58,7 @@ private:
     std::unique_ptr<TTool_Welle> welle_;
     std::unique_ptr<TTool_RadWelle> radWelle_;
     std::unique_ptr<TTool_Bild> bild_;
+    std::unique_ptr<TTool_Blend> blend_;
 };
 
 } // namespace lumora

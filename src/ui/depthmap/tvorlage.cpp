@@ -3,6 +3,7 @@
 #include "common/lumora_error.h"
 #include "depthmap/depth_composition.h"
 #include "depthmap/depth_objects.h"
+#include "depthmap/tool_dm_blend.h"
 #include "depthmap/tool_dm_ellipse.h"
 #include "depthmap/tool_dm_gradient_ellipse.h"
 #include "depthmap/tool_dm_gradient_radial_ellipse.h"
@@ -29,6 +30,7 @@
 #include "ui/depthmap/tgreypicker.h"
 #include "ui/depthmap/tool_palettes.h"
 #include "ui/depthmap/ttool_bild.h"
+#include "ui/depthmap/ttool_blend.h"
 #include "ui/depthmap/ttool_ellipse.h"
 #include "ui/depthmap/ttool_grkoel.h"
 #include "ui/depthmap/ttool_grkore.h"
@@ -124,8 +126,8 @@ void TVorlage::Run(const std::function<void()>& command)
 bool TVorlage::KindAvailable(int32_t kind)
 {
     // The kinds whose parameter dialog exists: the shapes, the text, the
-    // gradients, the waves and the picture.
-    return kind >= 1 && kind <= 12;
+    // gradients, the waves, the picture and the blend.
+    return (kind >= 1 && kind <= 12) || kind == 18;
 }
 
 QWidget* TVorlage::BuildClient()
@@ -350,6 +352,8 @@ bool TVorlage::CreateViaForm(int32_t kind, const IntRect& rect, DepthObjects& ob
         object = Context().Tool_Text().ExecuteNew(rect);
     else if (kind == Tool_dm_Image::KindCode)
         object = Context().ObjectDialogs().Bild().ExecuteNew(rect);
+    else if (kind == Tool_dm_Blend::KindCode)
+        object = Context().ObjectDialogs().Blend().ExecuteNew(rect);
     if (!object)
         return false;
     object->Id = objects.NewObjectId();
@@ -391,6 +395,8 @@ bool TVorlage::EditObjectViaForm(Tool_dm& object)
         return dialogs.RadWelle().Execute(*wave);
     if (auto* image = dynamic_cast<Tool_dm_Image*>(&object))
         return dialogs.Bild().Execute(*image);
+    if (auto* blend = dynamic_cast<Tool_dm_Blend*>(&object))
+        return dialogs.Blend().Execute(*blend);
     return false;
 }
 
