@@ -10,6 +10,7 @@
 #include "ui/depthmap/trename_dm_obj.h"
 #include "ui/depthmap/ttool_bild.h"
 #include "ui/depthmap/ttool_bild_a.h"
+#include "ui/depthmap/ttool_blend.h"
 #include "ui/depthmap/ttool_ellipse.h"
 #include "ui/depthmap/ttool_grkoel.h"
 #include "ui/depthmap/ttool_grkore.h"
@@ -76,6 +77,7 @@ public:
     TTool_RadWelle radWelle;
     TTool_Bild bild;
     TTool_Bild_a bildA;
+    TTool_Blend blend;
 
 private:
     QWidget* Find(const QString& window) const

@@ -1,5 +1,6 @@
 // In the started program, the "?" of each depth-map dialog and small
 // window opens the help window on the dialog's installed page.
+#include "depthmap/tool_dm_blend.h"
 #include "depthmap/tool_dm_ellipse.h"
 #include "depthmap/tool_dm_gradient_ellipse.h"
 #include "depthmap/tool_dm_gradient_radial_ellipse.h"
@@ -20,6 +21,7 @@
 #include "ui/depthmap/trename_dm_obj.h"
 #include "ui/depthmap/ttool_bild.h"
 #include "ui/depthmap/ttool_bild_a.h"
+#include "ui/depthmap/ttool_blend.h"
 #include "ui/depthmap/ttool_ellipse.h"
 #include "ui/depthmap/ttool_grkoel.h"
 #include "ui/depthmap/ttool_grkore.h"
@@ -128,6 +130,10 @@ const std::vector<HelpCase>& HelpCases()
          [](ProgramContext& p) {
              ToneMapTable map = IdentityToneMap();
              p.ObjectDialogs().Bild().ManualDialog().Execute(map, 0);
+         }},
+        {"TTool_Blend", "dm_tool_blend.l2h",
+         [](ProgramContext& p) {
+             p.ObjectDialogs().Blend().ExecuteNew(IntRect{0, 0, 10, 10});
          }},
         {"TGreyPicker", "depth_picker_fast.l2h",
          [](ProgramContext& p) { p.GreyPicker().Execute(10); }},

@@ -1,6 +1,7 @@
 // Each dialog opened as the user sees it, grabbed, and checked for its
 // title band. With LUMORA_SCREENSHOT_DIR set (scripts/screenshots.sh does,
 // under a virtual X display) the pictures are written there as PNG.
+#include "depthmap/tool_dm_blend.h"
 #include "depthmap/tool_dm_ellipse.h"
 #include "depthmap/tool_dm_gradient_ellipse.h"
 #include "depthmap/tool_dm_gradient_radial_ellipse.h"
@@ -20,6 +21,7 @@
 #include "ui/depthmap/trename_dm_obj.h"
 #include "ui/depthmap/ttool_bild.h"
 #include "ui/depthmap/ttool_bild_a.h"
+#include "ui/depthmap/ttool_blend.h"
 #include "ui/depthmap/ttool_ellipse.h"
 #include "ui/depthmap/ttool_grkoel.h"
 #include "ui/depthmap/ttool_grkore.h"
@@ -171,6 +173,11 @@ TEST(DialogScreenshots, EachDialogAsTheUserSeesIt)
         ToneMapTable map = image.ToneMap;
         TakeModal("dialog-tool-image-manual.png");
         manual.Execute(map, 128);
+    }
+    {
+        TTool_Blend dialog;
+        TakeModal("dialog-tool-blend.png");
+        dialog.ExecuteNew(IntRect{0, 0, 100, 100});
     }
     {
         TRename_dm_obj dialog;

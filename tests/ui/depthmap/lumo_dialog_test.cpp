@@ -8,6 +8,7 @@
 #include "ui/depthmap/trename_dm_obj.h"
 #include "ui/depthmap/ttool_bild.h"
 #include "ui/depthmap/ttool_bild_a.h"
+#include "ui/depthmap/ttool_blend.h"
 #include "ui/depthmap/ttool_ellipse.h"
 #include "ui/depthmap/ttool_grkoel.h"
 #include "ui/depthmap/ttool_grkore.h"
@@ -77,6 +78,8 @@ const std::vector<DialogCase>& AllDialogs()
         {"TTool_Bild", "Bild", "dm_tool_image.l2h", [] { return std::make_unique<TTool_Bild>(); }},
         {"TTool_Bild_a", "Manuelle Farbwahl", "dm_tool_image_a.l2h",
          [] { return std::make_unique<TTool_Bild_a>(); }},
+        {"TTool_Blend", "Blend", "dm_tool_blend.l2h",
+         [] { return std::make_unique<TTool_Blend>(); }},
         {"TGreyPicker", "Hintergrund Tiefe", "depth_picker_fast.l2h",
          [] { return std::make_unique<TGreyPicker>(); }},
     };
