@@ -7,27 +7,21 @@
 // starts at its top-left corner.
 
 #include "depthmap/box.h"
+#include "ui/widgets/ruler_scroll_box.h"
 
-#include <QWidget>
 #include <array>
-
-class QScrollArea;
 
 namespace lumora {
 
 class DepthCanvas;
-class LumoRuler;
 class MoveHandle;
 
-class DepthComposerView : public QWidget
+class DepthComposerView : public RulerScrollBox
 {
 public:
     explicit DepthComposerView(QWidget* parent = nullptr);
 
     DepthCanvas* Canvas() const { return canvas_; }
-    QScrollArea* ScrollBox() const { return scroll_; }
-    LumoRuler* TopRuler() const { return top_; }
-    LumoRuler* LeftRuler() const { return left_; }
     MoveHandle* Handle(int handle) const { return handles_[static_cast<size_t>(handle - 1)]; }
     QWidget* Frame() const { return frame_; }
 
@@ -42,18 +36,10 @@ public:
     void SetMarkers(int x1, int y1, int x2, int y2);
     void HideMarkers();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void FollowScrolling();
-
-    QScrollArea* scroll_ = nullptr;
     QWidget* frame_ = nullptr;
     QWidget* basis_ = nullptr;
     DepthCanvas* canvas_ = nullptr;
-    LumoRuler* top_ = nullptr;
-    LumoRuler* left_ = nullptr;
     std::array<MoveHandle*, 8> handles_{};
 };
 

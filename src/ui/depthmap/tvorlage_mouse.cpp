@@ -174,8 +174,8 @@ void TVorlage::PanBy(EditorPoint at)
 {
     // Scrolling by the distance from the grabbed point keeps that point
     // under the mouse.
-    QScrollBar* horizontal = view_->ScrollBox()->horizontalScrollBar();
-    QScrollBar* vertical = view_->ScrollBox()->verticalScrollBar();
+    QScrollBar* horizontal = view_->ScrollArea()->horizontalScrollBar();
+    QScrollBar* vertical = view_->ScrollArea()->verticalScrollBar();
     const int dx = mouse_.Start.X - at.X;
     const int dy = mouse_.Start.Y - at.Y;
     if (dy != 0)

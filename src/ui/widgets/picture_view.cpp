@@ -1,12 +1,7 @@
 #include "ui/widgets/picture_view.h"
 
-#include "ui/widgets/lumo_ruler.h"
-
-#include <QEvent>
-#include <QGridLayout>
 #include <QPainter>
 #include <QScrollArea>
-#include <QScrollBar>
 
 namespace lumora {
 
@@ -44,46 +39,17 @@ private:
     QImage picture_;
 };
 
-PictureView::PictureView(QWidget* parent) : QWidget(parent)
+PictureView::PictureView(QWidget* parent) : RulerScrollBox(parent)
 {
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("LumoScrollBox1"));
-    scroll_->setAlignment(Qt::AlignCenter);
-    scroll_->setWidgetResizable(false);
-    scroll_->setBackgroundRole(QPalette::Mid);
-    canvas_ = new PictureCanvas(scroll_);
+    canvas_ = new PictureCanvas(ScrollArea());
     canvas_->SetPicture(QImage());
-    scroll_->setWidget(canvas_);
-
-    top_ = new LumoRuler(Qt::Horizontal, this);
-    top_->setObjectName(QStringLiteral("LumoRuler1"));
-    left_ = new LumoRuler(Qt::Vertical, this);
-    left_->setObjectName(QStringLiteral("LumoRuler2"));
-    auto* corner = new QWidget(this);
-    corner->setFixedSize(LumoRuler::kThickness, LumoRuler::kThickness);
-
-    auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(corner, 0, 0);
-    layout->addWidget(top_, 0, 1);
-    layout->addWidget(left_, 1, 0);
-    layout->addWidget(scroll_, 1, 1);
-
-    connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
-            &PictureView::FollowScrolling);
-    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &PictureView::FollowScrolling);
-    canvas_->installEventFilter(this);
-    scroll_->viewport()->installEventFilter(this);
+    SetContent(canvas_, canvas_, QPoint(kFrame, kFrame));
 }
 
 void PictureView::SetPicture(const QImage& picture)
 {
     canvas_->SetPicture(picture);
-    scroll_->horizontalScrollBar()->setValue(0);
-    scroll_->verticalScrollBar()->setValue(0);
-    FollowScrolling();
+    ScrollToTopLeft();
 }
 
 const QImage& PictureView::Picture() const
@@ -93,8 +59,7 @@ const QImage& PictureView::Picture() const
 
 void PictureView::SetAlignment(Qt::Alignment alignment)
 {
-    scroll_->setAlignment(alignment);
-    FollowScrolling();
+    ScrollArea()->setAlignment(alignment);
 }
 
 void PictureView::SetPictureCursor(const QCursor& cursor)
@@ -110,21 +75,6 @@ QCursor PictureView::PictureCursor() const
 QPoint PictureView::PictureOrigin() const
 {
     return canvas_->pos() + QPoint(kFrame, kFrame);
-}
-
-bool PictureView::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
-        FollowScrolling();
-    return QWidget::eventFilter(watched, event);
-}
-
-void PictureView::FollowScrolling()
-{
-    // The rulers and the viewport start at the same offset in this view.
-    const QPoint origin = scroll_->viewport()->mapTo(this, PictureOrigin());
-    top_->SetStart(origin.x() - top_->x());
-    left_->SetStart(origin.y() - left_->y());
 }
 
 } // namespace lumora

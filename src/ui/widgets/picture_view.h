@@ -4,17 +4,15 @@
 // with a ruler along the top and the left edge that follow the scroll
 // position. A frame 2 pixels wider on every side surrounds the picture.
 
-#include <QImage>
-#include <QWidget>
+#include "ui/widgets/ruler_scroll_box.h"
 
-class QScrollArea;
+#include <QImage>
 
 namespace lumora {
 
-class LumoRuler;
 class PictureCanvas;
 
-class PictureView : public QWidget
+class PictureView : public RulerScrollBox
 {
 public:
     explicit PictureView(QWidget* parent = nullptr);
@@ -29,22 +27,11 @@ public:
     void SetPictureCursor(const QCursor& cursor);
     QCursor PictureCursor() const;
 
-    QScrollArea* ScrollArea() const { return scroll_; }
-    LumoRuler* TopRuler() const { return top_; }
-    LumoRuler* LeftRuler() const { return left_; }
     // Where the picture's pixel (0, 0) lies in the view's scroll area.
     QPoint PictureOrigin() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void FollowScrolling();
-
-    QScrollArea* scroll_ = nullptr;
     PictureCanvas* canvas_ = nullptr;
-    LumoRuler* top_ = nullptr;
-    LumoRuler* left_ = nullptr;
 };
 
 } // namespace lumora

@@ -176,7 +176,7 @@ TEST_F(StageSwitching, DepthMapShowsTheComposedDepthMapCentred)
     Context().Vorlage().resize(1200, 900);
     QApplication::processEvents();
     // Smaller than the view: centred, the rulers start at the picture.
-    const QPoint origin = canvas.mapTo(area.ScrollBox()->viewport(), QPoint(0, 0));
+    const QPoint origin = canvas.mapTo(area.ScrollArea()->viewport(), QPoint(0, 0));
     EXPECT_GT(origin.x(), 0);
     EXPECT_GT(origin.y(), 0);
 }
@@ -189,16 +189,16 @@ TEST_F(StageSwitching, LargerDepthMapStartsAtTheTopLeft)
     const QString path = program.TempPath("Large.l2p");
     SaveProject(large, path, 80);
     DepthComposerView& area = *Context().Vorlage().ComposerView();
-    area.ScrollBox()->horizontalScrollBar()->setValue(0);
+    area.ScrollArea()->horizontalScrollBar()->setValue(0);
     ASSERT_TRUE(Context().OpenCommand(path, Context().Vorlage()));
     QApplication::processEvents();
     EXPECT_EQ(Context().Vorlage().Canvas()->Picture().size(), QSize(3000, 2000));
-    EXPECT_EQ(area.ScrollBox()->horizontalScrollBar()->value(), 0);
-    EXPECT_EQ(area.ScrollBox()->verticalScrollBar()->value(), 0);
-    EXPECT_GT(area.ScrollBox()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(area.ScrollArea()->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(area.ScrollArea()->verticalScrollBar()->value(), 0);
+    EXPECT_GT(area.ScrollArea()->horizontalScrollBar()->maximum(), 0);
     // The rulers follow the scroll position.
     const int before = area.TopRuler()->Start();
-    area.ScrollBox()->horizontalScrollBar()->setValue(250);
+    area.ScrollArea()->horizontalScrollBar()->setValue(250);
     EXPECT_EQ(area.TopRuler()->Start(), before - 250);
 }
 

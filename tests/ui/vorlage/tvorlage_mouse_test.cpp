@@ -18,7 +18,7 @@ using MouseTest = VorlageTest;
 TEST_F(MouseTest, ASmallMapIsCentredALargeOneStartsAtItsTopLeft)
 {
     DepthComposerView& view = *Window().ComposerView();
-    QScrollArea& box = *view.ScrollBox();
+    QScrollArea& box = *view.ScrollArea();
     const QPoint origin = Canvas().mapTo(box.viewport(), QPoint(0, 0));
     // 600 x 450 fits in the view: equal room on both sides.
     const int right = box.viewport()->width() - (origin.x() + 600);
@@ -150,8 +150,8 @@ TEST_F(MouseTest, CtrlDragPansAndLeavesTheSelectionAlone)
     Objects().SelectObject(index, false);
     Window().RepaintStage();
     Settle();
-    QScrollBar& horizontal = *Window().ComposerView()->ScrollBox()->horizontalScrollBar();
-    QScrollBar& vertical = *Window().ComposerView()->ScrollBox()->verticalScrollBar();
+    QScrollBar& horizontal = *Window().ComposerView()->ScrollArea()->horizontalScrollBar();
+    QScrollBar& vertical = *Window().ComposerView()->ScrollArea()->verticalScrollBar();
     horizontal.setValue(200);
     vertical.setValue(150);
     Settle();
