@@ -5,6 +5,7 @@
 #include "ui/depthmap/move_handle.h"
 #include "ui/widgets/lumo_ruler.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -53,6 +54,10 @@ DepthComposerView::DepthComposerView(QWidget* parent) : RulerScrollBox(parent)
     for (int k = 1; k <= kHandleCount; ++k)
         handles_[static_cast<size_t>(k - 1)] = new MoveHandle(k, frame_);
     SetContent(frame_, canvas_, QPoint(0, 0));
+    for (QWidget* beside : {scroll->viewport(), frame_}) {
+        beside->setMouseTracking(true);
+        beside->installEventFilter(this);
+    }
     LayOut(1, 1);
 }
 
@@ -95,6 +100,17 @@ void DepthComposerView::HideMarkers()
 {
     TopRuler()->HideMarkers();
     LeftRuler()->HideMarkers();
+}
+
+bool DepthComposerView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove && OnHoverBeside &&
+        (watched == frame_ || watched == ScrollArea()->viewport())) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = canvas_->mapFromGlobal(mouse->globalPosition().toPoint());
+        OnHoverBeside(at.x(), at.y());
+    }
+    return RulerScrollBox::eventFilter(watched, event);
 }
 
 } // namespace lumora

@@ -10,6 +10,7 @@
 #include "ui/widgets/ruler_scroll_box.h"
 
 #include <array>
+#include <functional>
 
 namespace lumora {
 
@@ -35,6 +36,13 @@ public:
     // The markers of both rulers at two x and two y positions, or hidden.
     void SetMarkers(int x1, int y1, int x2, int y2);
     void HideMarkers();
+
+    // The mouse over the scroll box beside the map: the point in map
+    // pixels (outside the map, so below 0 or beyond its size).
+    std::function<void(int x, int y)> OnHoverBeside;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* frame_ = nullptr;

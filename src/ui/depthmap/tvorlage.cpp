@@ -174,6 +174,12 @@ QWidget* TVorlage::BuildClient()
         handle->OnMove = [this](int h, QMouseEvent& e) { HandleMove(h, e); };
         handle->OnRelease = [this](int h, QMouseEvent& e) { HandleRelease(h, e); };
     }
+    view_->OnHoverBeside = [this](int x, int y) {
+        if (mouse_.Dragging || mouse_.HandleDrag)
+            return;
+        ShowPosition({x, y});
+        view_->SetMarkers(x, y, x, y);
+    };
     main->addWidget(view_, 1);
     main->addWidget(BuildRightColumn());
     layout->addLayout(main, 1);

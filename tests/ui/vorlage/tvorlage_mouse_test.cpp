@@ -6,6 +6,7 @@
 #include "depthmap/tool_dm_group.h"
 #include "ui/widgets/lumo_ruler.h"
 
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -240,6 +241,24 @@ TEST_F(MouseTest, ACreateToolShowsItsOutlineAndAddsOneUndoStep)
     EXPECT_EQ(Window().CurrentTool(), 0);
     // Only tools with a dialog are offered.
     EXPECT_EQ(Window().Palettes()->ToolButton(13), nullptr);
+}
+
+TEST_F(MouseTest, ThePositionLabelAndTheMarkersFollowTheMouse)
+{
+    Mouse(Canvas(), QEvent::MouseMove, {123, 45}, Qt::NoButton, Qt::NoModifier);
+    EXPECT_TRUE(Window().PositionLabel()->text().endsWith(QStringLiteral("123 , 45")))
+        << Window().PositionLabel()->text().toStdString();
+    LumoRuler& top = *Window().ComposerView()->TopRuler();
+    EXPECT_TRUE(top.MarkersShown());
+    EXPECT_EQ(top.FirstMarker(), 123);
+    EXPECT_EQ(Window().ComposerView()->LeftRuler()->FirstMarker(), 45);
+    // Beside the map the position goes on counting from the map's corner.
+    QWidget& viewport = *Window().ComposerView()->ScrollArea()->viewport();
+    const QPoint corner = Canvas().mapTo(&viewport, QPoint(0, 0));
+    Mouse(viewport, QEvent::MouseMove, corner - QPoint(7, 3), Qt::NoButton, Qt::NoModifier);
+    EXPECT_TRUE(Window().PositionLabel()->text().endsWith(QStringLiteral("-7 , -3")))
+        << Window().PositionLabel()->text().toStdString();
+    EXPECT_EQ(top.FirstMarker(), -7);
 }
 
 TEST_F(MouseTest, ArrowKeysNudgeTheSelection)
