@@ -1,6 +1,7 @@
 #!/bin/sh
 # Takes a screenshot of each of the three stage windows (depth map, tile
-# map, afterburner), the help window, the depth-map and tile dialogs, the welcome
+# map, afterburner), the help window, the depth-map, tile and afterburner
+# dialogs, the welcome
 # screen and the picture library window under a virtual X display and
 # writes them to docs/screenshots/, and the help's pictures of the three
 # windows to assets/help/english/images/. Installs Xvfb, xauth, ImageMagick
@@ -21,7 +22,8 @@ build="${LUMORA_BUILD_DIR:-}"
 if [ -z "$build" ]; then
   build=build/release
   cmake --preset release >/dev/null
-  cmake --build --preset release --target lumora lumora-render lumora-show-window test_ui_depthmap test_ui_tilemap
+  cmake --build --preset release --target lumora lumora-render lumora-show-window test_ui_depthmap test_ui_tilemap \
+    test_ui_afterburner
 fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -37,6 +39,11 @@ XDG_CONFIG_HOME="$work/config" HOME="$work" QT_QPA_PLATFORM=xcb \
 XDG_CONFIG_HOME="$work/config" HOME="$work" QT_QPA_PLATFORM=xcb \
   LUMORA_SCREENSHOT_DIR="$(pwd)/docs/screenshots" xvfb-run -a -s "-screen 0 1024x768x24" \
   "$build/bin/test_ui_tilemap" --gtest_filter='TileDialogScreenshots.*' >/dev/null
+# The afterburner window is photographed again by its widget test, with a
+# frame border, a text and the spots over the rendered stereogram.
+XDG_CONFIG_HOME="$work/config" HOME="$work" QT_QPA_PLATFORM=xcb \
+  LUMORA_SCREENSHOT_DIR="$(pwd)/docs/screenshots" xvfb-run -a -s "-screen 0 1024x768x24" \
+  "$build/bin/test_ui_afterburner" --gtest_filter='AfterburnerScreenshots.*' >/dev/null
 # The walk-through of the help shows the three windows, small, as 8-bit
 # bitmaps.
 for name in depth-map tile-map afterburner; do

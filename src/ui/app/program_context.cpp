@@ -508,7 +508,9 @@ QWidget* ProgramContext::LanguageWindow(const QString& name) const
     }
     if (QWidget* dialog = objectDialogs_ ? objectDialogs_->Named(name) : nullptr)
         return dialog;
-    return kachel_ ? kachel_->TileDialogNamed(name) : nullptr;
+    if (QWidget* tileDialog = kachel_ ? kachel_->TileDialogNamed(name) : nullptr)
+        return tileDialog;
+    return nachbrenner_ ? nachbrenner_->DialogNamed(name) : nullptr;
 }
 
 bool ProgramContext::HasComponent(const QString& window, const QString& component) const

@@ -1,7 +1,7 @@
 #include "ui/tilemap/ttile_rd.h"
 
 #include "tilemap/tile_tm_randomdot.h"
-#include "ui/tilemap/tile_colour_controls.h"
+#include "ui/widgets/colour_controls.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -64,7 +64,7 @@ TTile_RD::TTile_RD(TileRandomSource& random, QWidget* parent)
 
     auto* common = NewGrid();
     AddCaption(common, 0, QStringLiteral("HintergrundLabel"), QStringLiteral("Hintergrundfarbe:"));
-    background_ = new TileColourControls(QStringLiteral("Hintergrund"), this);
+    background_ = new ColourControls(QStringLiteral("Hintergrund"), this);
     common->addWidget(background_, 0, kControlColumn, 1, 3);
     AddCaption(common, 1, QStringLiteral("PixeldichteLabel"), QStringLiteral("Pixeldichte:"));
     density_ = AddSliderRow(common, 1, QStringLiteral("Pixeldichte"), 0, 100);
@@ -78,7 +78,7 @@ TTile_RD::TTile_RD(TileRandomSource& random, QWidget* parent)
     });
     for (const SliderRow* row : {&red_, &green_, &blue_, &grey_, &density_})
         connect(row->Edit, &QSpinBox::valueChanged, this, [this] { UpdatePreview(); });
-    for (TileColourControls* colour : {dotColour_, background_})
+    for (ColourControls* colour : {dotColour_, background_})
         colour->SetOnChanged([this] { UpdatePreview(); });
 }
 
@@ -114,7 +114,7 @@ QWidget* TTile_RD::BuildModePanels()
     grid = NewGrid(oneColour);
     grid->setContentsMargins(0, 0, 0, 0);
     AddCaption(grid, 0, QStringLiteral("PunktfarbeLabel"), QStringLiteral("Punktfarbe:"));
-    dotColour_ = new TileColourControls(QStringLiteral("Punkt"), oneColour);
+    dotColour_ = new ColourControls(QStringLiteral("Punkt"), oneColour);
     grid->addWidget(dotColour_, 0, kControlColumn, 1, 3);
     grid->setRowStretch(1, 1);
     panels_->addWidget(oneColour);

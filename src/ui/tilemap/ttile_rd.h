@@ -15,7 +15,7 @@ class QStackedWidget;
 namespace lumora {
 
 class Tile_tm_RandomDot;
-class TileColourControls;
+class ColourControls;
 
 class TTile_RD : public TileDialog
 {
@@ -44,9 +44,9 @@ private:
     SliderRow red_;
     SliderRow green_;
     SliderRow blue_;
-    TileColourControls* dotColour_ = nullptr;
+    ColourControls* dotColour_ = nullptr;
     SliderRow grey_;
-    TileColourControls* background_ = nullptr;
+    ColourControls* background_ = nullptr;
     SliderRow density_;
     bool loading_ = false;
 };

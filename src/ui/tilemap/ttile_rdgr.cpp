@@ -3,7 +3,7 @@
 #include "tilemap/gradient_designer.h"
 #include "tilemap/tile_tm_randomdotgradient.h"
 #include "ui/tilemap/gradient_strip.h"
-#include "ui/tilemap/tile_colour_controls.h"
+#include "ui/widgets/colour_controls.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -44,7 +44,7 @@ TTile_RDGr::TTile_RDGr(TileRandomSource& random, QWidget* parent)
     AddUnit(Grid(), row, QStringLiteral("PixeldichteUnitLabel"), QStringLiteral("%"));
     AddCaption(Grid(), row + 1, QStringLiteral("HintergrundLabel"),
                QStringLiteral("Hintergrundfarbe:"));
-    background_ = new TileColourControls(QStringLiteral("Hintergrund"), this);
+    background_ = new ColourControls(QStringLiteral("Hintergrund"), this);
     Grid()->addWidget(background_, row + 1, kControlColumn, 1, 3);
     ControlColumn()->addWidget(BuildDesignerGroup());
     FinishLayout();
@@ -75,7 +75,7 @@ QWidget* TTile_RDGr::BuildDesignerGroup()
     controls->addWidget(presets_);
     controls->addWidget(
         NamedLabel("AktuellerMarkerLabel", QStringLiteral("Aktueller Marker:"), group));
-    marker_ = new TileColourControls(QStringLiteral("Marker"), group);
+    marker_ = new ColourControls(QStringLiteral("Marker"), group);
     controls->addWidget(marker_);
     auto* rowLine = new QHBoxLayout;
     rowLine->addWidget(NamedLabel("MarkerZeileLabel", QStringLiteral("Zeile:"), group));

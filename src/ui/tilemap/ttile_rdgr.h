@@ -17,7 +17,7 @@ namespace lumora {
 class GradientDesigner;
 class GradientStrip;
 class Tile_tm_RandomDotGradient;
-class TileColourControls;
+class ColourControls;
 
 class TTile_RDGr : public TileDialog
 {
@@ -52,9 +52,9 @@ private:
 
     GradientStrip* strip_ = nullptr;
     QComboBox* presets_ = nullptr;
-    TileColourControls* marker_ = nullptr;
+    ColourControls* marker_ = nullptr;
     QLabel* markerRow_ = nullptr;
-    TileColourControls* background_ = nullptr;
+    ColourControls* background_ = nullptr;
     SliderRow density_;
     std::unique_ptr<Tile_tm_RandomDotGradient> working_;
     std::unique_ptr<GradientDesigner> designer_;

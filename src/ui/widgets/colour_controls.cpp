@@ -1,8 +1,8 @@
-#include "ui/tilemap/tile_colour_controls.h"
+#include "ui/widgets/colour_controls.h"
 
+#include "ui/colour/tcolor_win.h"
 #include "ui/widgets/colour_value.h"
 
-#include <QColorDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -15,12 +15,11 @@ constexpr int kSwatchSide = 22;
 
 Colour ColourOf(int red, int green, int blue)
 {
-    return static_cast<Colour>(red) | (static_cast<Colour>(green) << 8) |
-           (static_cast<Colour>(blue) << 16);
+    return ColourFromQColor(QColor(red, green, blue));
 }
 } // namespace
 
-TileColourControls::TileColourControls(const QString& name, QWidget* parent) : QWidget(parent)
+ColourControls::ColourControls(const QString& name, QWidget* parent) : QWidget(parent)
 {
     setObjectName(name + QStringLiteral("Controls"));
     auto* row = new QHBoxLayout(this);
@@ -37,7 +36,7 @@ TileColourControls::TileColourControls(const QString& name, QWidget* parent) : Q
     ShowSwatch();
 }
 
-QSpinBox* TileColourControls::AddChannel(const QString& name, const QString& caption)
+QSpinBox* ColourControls::AddChannel(const QString& name, const QString& caption)
 {
     auto* label = new QLabel(caption, this);
     label->setObjectName(name + QStringLiteral("Label"));
@@ -54,12 +53,12 @@ QSpinBox* TileColourControls::AddChannel(const QString& name, const QString& cap
     return field;
 }
 
-Colour TileColourControls::Value() const
+Colour ColourControls::Value() const
 {
     return ColourOf(red_->value(), green_->value(), blue_->value());
 }
 
-void TileColourControls::SetValue(Colour colour)
+void ColourControls::SetValue(Colour colour)
 {
     loading_ = true;
     red_->setValue(static_cast<int>(colour & 0xFF));
@@ -69,23 +68,28 @@ void TileColourControls::SetValue(Colour colour)
     ShowSwatch();
 }
 
-void TileColourControls::ChooseColour()
+void ColourControls::ChooseColour()
 {
-    const QColor chosen = QColorDialog::getColor(ToQColor(Value()), this, QString(),
-                                                 QColorDialog::DontUseNativeDialog);
-    if (!chosen.isValid())
+    std::optional<Colour> chosen;
+    if (chooser_) {
+        chosen = chooser_(Value());
+    } else {
+        TColor_win chooser(this);
+        chosen = chooser.Execute(Value());
+    }
+    if (!chosen)
         return;
-    SetValue(ColourOf(chosen.red(), chosen.green(), chosen.blue()));
+    SetValue(*chosen);
     ReportChange();
 }
 
-void TileColourControls::ShowSwatch()
+void ColourControls::ShowSwatch()
 {
     swatch_->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
                                .arg(ToQColor(Value()).name()));
 }
 
-void TileColourControls::ReportChange()
+void ColourControls::ReportChange()
 {
     if (onChanged_)
         onChanged_();

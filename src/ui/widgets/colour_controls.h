@@ -1,5 +1,5 @@
 #pragma once
-// TileColourControls: a colour of a tile dialog as a swatch, which opens
+// ColourControls: a colour of an object dialog as a swatch, which opens
 // the colour chooser, and red, green and blue fields 0..255 beside it.
 // Every change by the user is reported through the stored callback; a
 // colour shown by the dialog is not.
@@ -8,23 +8,28 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QPushButton;
 class QSpinBox;
 
 namespace lumora {
 
-class TileColourControls : public QWidget
+class ColourControls : public QWidget
 {
 public:
     // name prefixes the controls' names: name + "Farbe" (the swatch),
     // name + "Rot", name + "Gruen", name + "Blau".
-    TileColourControls(const QString& name, QWidget* parent = nullptr);
+    ColourControls(const QString& name, QWidget* parent = nullptr);
 
     // 0x00BBGGRR.
     Colour Value() const;
     void SetValue(Colour colour);
     void SetOnChanged(std::function<void()> onChanged) { onChanged_ = std::move(onChanged); }
+    // The chooser the swatch opens (a colour in, the chosen one or nothing
+    // out); without one a colour chooser of its own.
+    using Chooser = std::function<std::optional<Colour>(Colour)>;
+    void SetChooser(Chooser chooser) { chooser_ = std::move(chooser); }
 
     QPushButton* Swatch() const { return swatch_; }
 
@@ -40,6 +45,7 @@ private:
     QSpinBox* blue_ = nullptr;
     bool loading_ = false;
     std::function<void()> onChanged_;
+    Chooser chooser_;
 };
 
 } // namespace lumora
