@@ -7,6 +7,7 @@
 #include "ui/depthmap/ttool_grkore.h"
 #include "ui/depthmap/ttool_grtrel.h"
 #include "ui/depthmap/ttool_grtrre.h"
+#include "ui/depthmap/ttool_plugin.h"
 #include "ui/depthmap/ttool_radwelle.h"
 #include "ui/depthmap/ttool_welle.h"
 
@@ -16,7 +17,8 @@ DepthObjectDialogs::DepthObjectDialogs()
     : grTrRe_(std::make_unique<TTool_GrTrRe>()), grTrEl_(std::make_unique<TTool_GrTrEl>()),
       grKoRe_(std::make_unique<TTool_GrKoRe>()), grKoEl_(std::make_unique<TTool_GrKoEl>()),
       welle_(std::make_unique<TTool_Welle>()), radWelle_(std::make_unique<TTool_RadWelle>()),
-      bild_(std::make_unique<TTool_Bild>()), blend_(std::make_unique<TTool_Blend>())
+      bild_(std::make_unique<TTool_Bild>()), blend_(std::make_unique<TTool_Blend>()),
+      plugIn_(std::make_unique<TTool_PlugIn>())
 {
 }
 
@@ -25,7 +27,7 @@ DepthObjectDialogs::~DepthObjectDialogs() = default;
 std::vector<LumoDialog*> DepthObjectDialogs::All() const
 {
     return {grTrRe_.get(),   grTrEl_.get(), grKoRe_.get(),          grKoEl_.get(), welle_.get(),
-            radWelle_.get(), bild_.get(),   &bild_->ManualDialog(), blend_.get()};
+            radWelle_.get(), bild_.get(),   &bild_->ManualDialog(), blend_.get(),  plugIn_.get()};
 }
 
 void DepthObjectDialogs::SetHelpRequest(const std::function<void(const QString&)>& request) const
@@ -39,6 +41,12 @@ void DepthObjectDialogs::SetServices(const std::function<FileDialogs&()>& fileDi
 {
     bild_->SetServices(fileDialogs, tell);
     blend_->SetServices(fileDialogs, tell);
+    plugIn_->SetTell(tell);
+}
+
+void DepthObjectDialogs::SetPlugInFolder(const QString& folder) const
+{
+    plugIn_->SetPlugInFolder(folder);
 }
 
 QWidget* DepthObjectDialogs::Named(const QString& name) const
