@@ -154,6 +154,8 @@ bool TTool_PlugIn::Execute(Tool_dm_PlugIn& object)
 bool TTool_PlugIn::Run()
 {
     ShowModel();
+    // The list taking the focus would choose its first entry by itself.
+    imageNumber_->setFocus(Qt::OtherFocusReason);
     const bool accepted = exec() == QDialog::Accepted;
     model_->Close();
     return accepted;

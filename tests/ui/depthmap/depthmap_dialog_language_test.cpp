@@ -17,6 +17,7 @@
 #include "ui/depthmap/ttool_grtrel.h"
 #include "ui/depthmap/ttool_grtrre.h"
 #include "ui/depthmap/ttool_line.h"
+#include "ui/depthmap/ttool_plugin.h"
 #include "ui/depthmap/ttool_polygon.h"
 #include "ui/depthmap/ttool_radwelle.h"
 #include "ui/depthmap/ttool_rectangle.h"
@@ -78,6 +79,7 @@ public:
     TTool_Bild bild;
     TTool_Bild_a bildA;
     TTool_Blend blend;
+    TTool_PlugIn plugIn;
 
 private:
     QWidget* Find(const QString& window) const

@@ -15,6 +15,7 @@
 #include "depthmap/tool_dm_wave.h"
 #include "depthmap_dialog_support.h"
 #include "help/lumo_help.h"
+#include "plugins/tool_dm_plugin.h"
 #include "ui/depthmap/depth_object_dialogs.h"
 #include "ui/depthmap/tdepthslider_form.h"
 #include "ui/depthmap/tgreypicker.h"
@@ -28,6 +29,7 @@
 #include "ui/depthmap/ttool_grtrel.h"
 #include "ui/depthmap/ttool_grtrre.h"
 #include "ui/depthmap/ttool_line.h"
+#include "ui/depthmap/ttool_plugin.h"
 #include "ui/depthmap/ttool_polygon.h"
 #include "ui/depthmap/ttool_radwelle.h"
 #include "ui/depthmap/ttool_rectangle.h"
@@ -134,6 +136,11 @@ const std::vector<HelpCase>& HelpCases()
         {"TTool_Blend", "dm_tool_blend.l2h",
          [](ProgramContext& p) {
              p.ObjectDialogs().Blend().ExecuteNew(IntRect{0, 0, 10, 10});
+         }},
+        {"TTool_PlugIn", "dm_tool_plugin.l2h",
+         [](ProgramContext& p) {
+             Tool_dm_PlugIn object(1, 0, 0, 10, 10, {}, {});
+             p.ObjectDialogs().PlugIn().Execute(object);
          }},
         {"TGreyPicker", "depth_picker_fast.l2h",
          [](ProgramContext& p) { p.GreyPicker().Execute(10); }},

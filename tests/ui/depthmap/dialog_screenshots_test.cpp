@@ -1,6 +1,7 @@
 // Each dialog opened as the user sees it, grabbed, and checked for its
 // title band. With LUMORA_SCREENSHOT_DIR set (scripts/screenshots.sh does,
 // under a virtual X display) the pictures are written there as PNG.
+#include "depthmap/depth_objects.h"
 #include "depthmap/tool_dm_blend.h"
 #include "depthmap/tool_dm_ellipse.h"
 #include "depthmap/tool_dm_gradient_ellipse.h"
@@ -28,6 +29,7 @@
 #include "ui/depthmap/ttool_grtrel.h"
 #include "ui/depthmap/ttool_grtrre.h"
 #include "ui/depthmap/ttool_line.h"
+#include "ui/depthmap/ttool_plugin.h"
 #include "ui/depthmap/ttool_polygon.h"
 #include "ui/depthmap/ttool_radwelle.h"
 #include "ui/depthmap/ttool_rectangle.h"
@@ -178,6 +180,14 @@ TEST(DialogScreenshots, EachDialogAsTheUserSeesIt)
         TTool_Blend dialog;
         TakeModal("dialog-tool-blend.png");
         dialog.ExecuteNew(IntRect{0, 0, 100, 100});
+    }
+    {
+        // The plug-ins the program installs.
+        TTool_PlugIn dialog;
+        dialog.SetPlugInFolder(QStringLiteral(LUMORA_SHARE_DIR "/PlugIns"));
+        DepthObjects objects;
+        TakeModal("dialog-tool-plugin.png");
+        dialog.ExecuteNew(IntRect{0, 0, 200, 100}, objects);
     }
     {
         TRename_dm_obj dialog;

@@ -15,6 +15,7 @@
 #include "ui/depthmap/ttool_grtrel.h"
 #include "ui/depthmap/ttool_grtrre.h"
 #include "ui/depthmap/ttool_line.h"
+#include "ui/depthmap/ttool_plugin.h"
 #include "ui/depthmap/ttool_polygon.h"
 #include "ui/depthmap/ttool_radwelle.h"
 #include "ui/depthmap/ttool_rectangle.h"
@@ -80,6 +81,8 @@ const std::vector<DialogCase>& AllDialogs()
          [] { return std::make_unique<TTool_Bild_a>(); }},
         {"TTool_Blend", "Blend", "dm_tool_blend.l2h",
          [] { return std::make_unique<TTool_Blend>(); }},
+        {"TTool_PlugIn", "PlugIn", "dm_tool_plugin.l2h",
+         [] { return std::make_unique<TTool_PlugIn>(); }},
         {"TGreyPicker", "Hintergrund Tiefe", "depth_picker_fast.l2h",
          [] { return std::make_unique<TGreyPicker>(); }},
     };
