@@ -32,9 +32,12 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
@@ -80,6 +83,55 @@ QString WithExtensionOf(const QString& fileName, int filterIndex)
     if (!QFileInfo(fileName).suffix().isEmpty() || filterIndex < 1 || filterIndex > 4)
         return fileName;
     return fileName + QLatin1Char('.') + QLatin1String(extensions[filterIndex - 1]);
+}
+
+constexpr int kIconSide = 16;
+
+// The list's icon of a kind (icon index = kind - 1): simple, frame and
+// image border, text, spots and the depth-map overlay.
+QIcon KindIcon(int32_t iconIndex)
+{
+    QPixmap pixmap(kIconSide, kIconSide);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const QRect box(1, 2, kIconSide - 2, kIconSide - 4);
+    switch (iconIndex) {
+    case 0: // a plain band around the picture
+        painter.fillRect(box, QColor(40, 40, 40));
+        painter.fillRect(box.adjusted(3, 3, -3, -3), Qt::white);
+        break;
+    case 1: // a frame blended into the picture
+        painter.fillRect(box, QColor(90, 60, 30));
+        painter.fillRect(box.adjusted(2, 2, -2, -2), QColor(200, 160, 110));
+        painter.fillRect(box.adjusted(4, 4, -4, -4), Qt::white);
+        break;
+    case 2: // a picture over the picture
+        painter.fillRect(box, QColor(60, 140, 60));
+        painter.fillRect(box.adjusted(3, 3, -3, -3), Qt::white);
+        painter.fillRect(QRect(box.left(), box.top(), 5, 4), QColor(60, 90, 200));
+        break;
+    case 3: { // a letter
+        QFont font = painter.font();
+        font.setBold(true);
+        font.setPixelSize(kIconSide - 2);
+        painter.setFont(font);
+        painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("T"));
+        break;
+    }
+    case 4: // two spots
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(1, 5, 5, 5);
+        painter.drawEllipse(9, 5, 5, 5);
+        break;
+    default: { // the depth map in greys
+        QLinearGradient greys(box.topLeft(), box.bottomRight());
+        greys.setColorAt(0, Qt::black);
+        greys.setColorAt(1, Qt::white);
+        painter.fillRect(box, greys);
+        break;
+    }
+    }
+    return QIcon(pixmap);
 }
 
 QPushButton* MakeButton(QVBoxLayout* layout, const char* name, const QString& caption)
@@ -590,6 +642,7 @@ void TNachbrenner::ObjectListChanged()
     for (const AfterburnerState::DisplayEntry& entry : state.DisplayEntries()) {
         auto* item = new QTreeWidgetItem(tree_, QStringList{entry.Name});
         item->setData(0, Qt::UserRole, entry.IconIndex);
+        item->setIcon(0, KindIcon(entry.IconIndex));
     }
     SelectionChanged(state.SelectedIndex());
 }

@@ -151,6 +151,7 @@ void ProgramContext::CreateWindows(const std::function<void(const QString&)>& st
     objectDialogs_->SetHelpRequest([this](const QString& page) { Show_Help(page); });
     objectDialogs_->SetServices([this]() -> FileDialogs& { return Dialogs(); },
                                 [this](const QString& text) { Tell(text); });
+    objectDialogs_->SetPlugInFolder(programDirectory_ + QStringLiteral("/PlugIns"));
     vorlage_->ConnectSmallWindows();
 
     project_->Tiles.SetUi(kachel_.get());

@@ -17,6 +17,8 @@ namespace lumora {
 class FileDialogs;
 class LumoDialog;
 class TTool_Bild;
+class TTool_Blend;
+class TTool_PlugIn;
 class TTool_GrKoEl;
 class TTool_GrKoRe;
 class TTool_GrTrEl;
@@ -39,12 +41,16 @@ public:
     TTool_Welle& Welle() const { return *welle_; }
     TTool_RadWelle& RadWelle() const { return *radWelle_; }
     TTool_Bild& Bild() const { return *bild_; }
+    TTool_Blend& Blend() const { return *blend_; }
+    TTool_PlugIn& PlugIn() const { return *plugIn_; }
 
     std::vector<LumoDialog*> All() const;
     void SetHelpRequest(const std::function<void(const QString&)>& request) const;
     // The file dialogs the picture dialogs ask and where they tell failures.
     void SetServices(const std::function<FileDialogs&()>& fileDialogs,
                      const std::function<void(const QString&)>& tell) const;
+    // The folder whose plug-ins the plug-in dialog lists.
+    void SetPlugInFolder(const QString& folder) const;
     // The dialog whose object name is name (any case), or nullptr.
     QWidget* Named(const QString& name) const;
 
@@ -56,6 +62,8 @@ private:
     std::unique_ptr<TTool_Welle> welle_;
     std::unique_ptr<TTool_RadWelle> radWelle_;
     std::unique_ptr<TTool_Bild> bild_;
+    std::unique_ptr<TTool_Blend> blend_;
+    std::unique_ptr<TTool_PlugIn> plugIn_;
 };
 
 } // namespace lumora

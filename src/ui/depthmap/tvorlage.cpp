@@ -3,6 +3,7 @@
 #include "common/lumora_error.h"
 #include "depthmap/depth_composition.h"
 #include "depthmap/depth_objects.h"
+#include "depthmap/tool_dm_blend.h"
 #include "depthmap/tool_dm_ellipse.h"
 #include "depthmap/tool_dm_gradient_ellipse.h"
 #include "depthmap/tool_dm_gradient_radial_ellipse.h"
@@ -16,6 +17,7 @@
 #include "depthmap/tool_dm_text.h"
 #include "depthmap/tool_dm_wave.h"
 #include "history/history_list_dm.h"
+#include "plugins/tool_dm_plugin.h"
 #include "project/project.h"
 #include "rendering/lumo_pixelengine256.h"
 #include "ui/app/program_context.h"
@@ -29,12 +31,14 @@
 #include "ui/depthmap/tgreypicker.h"
 #include "ui/depthmap/tool_palettes.h"
 #include "ui/depthmap/ttool_bild.h"
+#include "ui/depthmap/ttool_blend.h"
 #include "ui/depthmap/ttool_ellipse.h"
 #include "ui/depthmap/ttool_grkoel.h"
 #include "ui/depthmap/ttool_grkore.h"
 #include "ui/depthmap/ttool_grtrel.h"
 #include "ui/depthmap/ttool_grtrre.h"
 #include "ui/depthmap/ttool_line.h"
+#include "ui/depthmap/ttool_plugin.h"
 #include "ui/depthmap/ttool_polygon.h"
 #include "ui/depthmap/ttool_radwelle.h"
 #include "ui/depthmap/ttool_rectangle.h"
@@ -124,8 +128,8 @@ void TVorlage::Run(const std::function<void()>& command)
 bool TVorlage::KindAvailable(int32_t kind)
 {
     // The kinds whose parameter dialog exists: the shapes, the text, the
-    // gradients, the waves and the picture.
-    return kind >= 1 && kind <= 12;
+    // gradients, the waves, the picture, the plug-in and the blend.
+    return (kind >= 1 && kind <= 12) || kind == 17 || kind == 18;
 }
 
 QWidget* TVorlage::BuildClient()
@@ -351,11 +355,16 @@ void TVorlage::ShowDepthSlider(bool show)
 
 bool TVorlage::CreateViaForm(int32_t kind, const IntRect& rect, DepthObjects& objects)
 {
+    // The plug-in dialog builds and appends its object itself.
+    if (kind == Tool_dm_PlugIn::KindCode)
+        return Context().ObjectDialogs().PlugIn().ExecuteNew(rect, objects);
     std::unique_ptr<Tool_dm> object;
     if (kind == Tool_dm_Text::KindCode)
         object = Context().Tool_Text().ExecuteNew(rect);
     else if (kind == Tool_dm_Image::KindCode)
         object = Context().ObjectDialogs().Bild().ExecuteNew(rect);
+    else if (kind == Tool_dm_Blend::KindCode)
+        object = Context().ObjectDialogs().Blend().ExecuteNew(rect);
     if (!object)
         return false;
     object->Id = objects.NewObjectId();
@@ -397,6 +406,10 @@ bool TVorlage::EditObjectViaForm(Tool_dm& object)
         return dialogs.RadWelle().Execute(*wave);
     if (auto* image = dynamic_cast<Tool_dm_Image*>(&object))
         return dialogs.Bild().Execute(*image);
+    if (auto* blend = dynamic_cast<Tool_dm_Blend*>(&object))
+        return dialogs.Blend().Execute(*blend);
+    if (auto* plugIn = dynamic_cast<Tool_dm_PlugIn*>(&object))
+        return dialogs.PlugIn().Execute(*plugIn);
     return false;
 }
 

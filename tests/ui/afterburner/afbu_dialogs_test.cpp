@@ -9,7 +9,9 @@
 #include "afterburner/tool_ab_border_frame.h"
 #include "afterburner/tool_ab_border_image.h"
 #include "afterburner/tool_ab_depthmap.h"
+#include "library_writer.h"
 #include "rendering/lumo_pixelengine.h"
+#include "rendering/lumo_pixelengine256.h"
 #include "ui/afterburner/tafbu_borderframe.h"
 #include "ui/afterburner/tafbu_borderimage.h"
 #include "ui/afterburner/tafbu_bordersimple.h"
@@ -289,6 +291,51 @@ TEST_F(AfBuDialogsTest, TheFrameBorderShowsOkOnlyOnceAFrameIsLoaded)
     EXPECT_TRUE(frame->HasMask());
     EXPECT_EQ(frame->ColourRed, 255);
     EXPECT_EQ(CurrentProject().Modified(), true);
+}
+
+TEST_F(AfBuDialogsTest, BibliothekTakesThePictureFromTheFrameOrTheBorderLibrary)
+{
+    const struct
+    {
+        const char* Folder;
+        const char* Command;
+        const char* Caption;
+    } libraries[] = {
+        {"library/frames", "FrameBorder1", "Frame Library"},
+        {"library/borders", "ImageBorder1", "Image Border Library"},
+    };
+    for (const auto& library : libraries) {
+        SCOPED_TRACE(library.Caption);
+        LibrarySource source;
+        source.Texts = {"Tests", "tests@example.org", "(c) Tests", "A picture for tests"};
+        QImage picture(50, 30, QImage::Format_RGB32);
+        picture.fill(qRgb(255, 255, 255));
+        picture.setPixel(0, 0, qRgb(10, 20, 30));
+        source.Pictures.push_back({"White", "A white picture", picture});
+        program.Installation().Write(QString::fromLatin1(library.Folder) + "/Lumora.llb",
+                                     EncodePictureLibrary(source));
+        const QString caption = QString::fromLatin1(library.Caption);
+        TriggerAnswered(library.Command, [caption](QDialog& d) {
+            AnswerModal([caption](QDialog& window) {
+                EXPECT_EQ(window.objectName(), "Library_Form");
+                EXPECT_EQ(window.windowTitle(), caption);
+                Click(window, "OKButton");
+            });
+            Click(d, "BibliothekButton");
+            EXPECT_TRUE(Child<QPushButton>(d, "OKButton")->isVisible());
+            Click(d, "OKButton");
+        });
+    }
+    ASSERT_EQ(State().Count(), 2);
+    const auto* frame = dynamic_cast<const Tool_ab_border_frame*>(State().At(0));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->HasMask());
+    EXPECT_EQ(frame->Mask->Width(), 50);
+    EXPECT_EQ(frame->Mask->Height(), 30);
+    const auto* border = dynamic_cast<const Tool_ab_border_image*>(State().At(1));
+    ASSERT_NE(border, nullptr);
+    ASSERT_TRUE(border->HasPicture());
+    EXPECT_EQ(border->Picture->Width(), 50);
 }
 
 TEST_F(AfBuDialogsTest, BibliothekWithoutAFrameLibraryTellsTheUser)

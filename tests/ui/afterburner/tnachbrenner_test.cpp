@@ -62,6 +62,10 @@ TEST_F(TNachbrennerTest, TheListShowsTheLastIndexAtTheTopAndARowClickSelectsItsI
 {
     AddTexts({"A", "B", "C"});
     EXPECT_EQ(Rows(), QStringList({"C", "B", "A"}));
+    // Each row has its kind's icon.
+    QTreeWidgetItem* top = Window().ObjectTree()->topLevelItem(0);
+    EXPECT_EQ(top->data(0, Qt::UserRole).toInt(), Tool_ab_text::KindCode - 1);
+    EXPECT_FALSE(top->icon(0).isNull());
     for (int row = 0; row < 3; ++row) {
         ClickRow(row);
         EXPECT_EQ(State().SelectedIndex(), 2 - row) << row;

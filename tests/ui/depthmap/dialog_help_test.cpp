@@ -1,5 +1,6 @@
 // In the started program, the "?" of each depth-map dialog and small
 // window opens the help window on the dialog's installed page.
+#include "depthmap/tool_dm_blend.h"
 #include "depthmap/tool_dm_ellipse.h"
 #include "depthmap/tool_dm_gradient_ellipse.h"
 #include "depthmap/tool_dm_gradient_radial_ellipse.h"
@@ -14,18 +15,21 @@
 #include "depthmap/tool_dm_wave.h"
 #include "depthmap_dialog_support.h"
 #include "help/lumo_help.h"
+#include "plugins/tool_dm_plugin.h"
 #include "ui/depthmap/depth_object_dialogs.h"
 #include "ui/depthmap/tdepthslider_form.h"
 #include "ui/depthmap/tgreypicker.h"
 #include "ui/depthmap/trename_dm_obj.h"
 #include "ui/depthmap/ttool_bild.h"
 #include "ui/depthmap/ttool_bild_a.h"
+#include "ui/depthmap/ttool_blend.h"
 #include "ui/depthmap/ttool_ellipse.h"
 #include "ui/depthmap/ttool_grkoel.h"
 #include "ui/depthmap/ttool_grkore.h"
 #include "ui/depthmap/ttool_grtrel.h"
 #include "ui/depthmap/ttool_grtrre.h"
 #include "ui/depthmap/ttool_line.h"
+#include "ui/depthmap/ttool_plugin.h"
 #include "ui/depthmap/ttool_polygon.h"
 #include "ui/depthmap/ttool_radwelle.h"
 #include "ui/depthmap/ttool_rectangle.h"
@@ -128,6 +132,15 @@ const std::vector<HelpCase>& HelpCases()
          [](ProgramContext& p) {
              ToneMapTable map = IdentityToneMap();
              p.ObjectDialogs().Bild().ManualDialog().Execute(map, 0);
+         }},
+        {"TTool_Blend", "dm_tool_blend.l2h",
+         [](ProgramContext& p) {
+             p.ObjectDialogs().Blend().ExecuteNew(IntRect{0, 0, 10, 10});
+         }},
+        {"TTool_PlugIn", "dm_tool_plugin.l2h",
+         [](ProgramContext& p) {
+             Tool_dm_PlugIn object(1, 0, 0, 10, 10, {}, {});
+             p.ObjectDialogs().PlugIn().Execute(object);
          }},
         {"TGreyPicker", "depth_picker_fast.l2h",
          [](ProgramContext& p) { p.GreyPicker().Execute(10); }},

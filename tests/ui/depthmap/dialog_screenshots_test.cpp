@@ -1,6 +1,8 @@
 // Each dialog opened as the user sees it, grabbed, and checked for its
 // title band. With LUMORA_SCREENSHOT_DIR set (scripts/screenshots.sh does,
 // under a virtual X display) the pictures are written there as PNG.
+#include "depthmap/depth_objects.h"
+#include "depthmap/tool_dm_blend.h"
 #include "depthmap/tool_dm_ellipse.h"
 #include "depthmap/tool_dm_gradient_ellipse.h"
 #include "depthmap/tool_dm_gradient_radial_ellipse.h"
@@ -20,12 +22,14 @@
 #include "ui/depthmap/trename_dm_obj.h"
 #include "ui/depthmap/ttool_bild.h"
 #include "ui/depthmap/ttool_bild_a.h"
+#include "ui/depthmap/ttool_blend.h"
 #include "ui/depthmap/ttool_ellipse.h"
 #include "ui/depthmap/ttool_grkoel.h"
 #include "ui/depthmap/ttool_grkore.h"
 #include "ui/depthmap/ttool_grtrel.h"
 #include "ui/depthmap/ttool_grtrre.h"
 #include "ui/depthmap/ttool_line.h"
+#include "ui/depthmap/ttool_plugin.h"
 #include "ui/depthmap/ttool_polygon.h"
 #include "ui/depthmap/ttool_radwelle.h"
 #include "ui/depthmap/ttool_rectangle.h"
@@ -171,6 +175,19 @@ TEST(DialogScreenshots, EachDialogAsTheUserSeesIt)
         ToneMapTable map = image.ToneMap;
         TakeModal("dialog-tool-image-manual.png");
         manual.Execute(map, 128);
+    }
+    {
+        TTool_Blend dialog;
+        TakeModal("dialog-tool-blend.png");
+        dialog.ExecuteNew(IntRect{0, 0, 100, 100});
+    }
+    {
+        // The plug-ins the program installs.
+        TTool_PlugIn dialog;
+        dialog.SetPlugInFolder(QStringLiteral(LUMORA_SHARE_DIR "/PlugIns"));
+        DepthObjects objects;
+        TakeModal("dialog-tool-plugin.png");
+        dialog.ExecuteNew(IntRect{0, 0, 200, 100}, objects);
     }
     {
         TRename_dm_obj dialog;

@@ -8,12 +8,14 @@
 #include "ui/depthmap/trename_dm_obj.h"
 #include "ui/depthmap/ttool_bild.h"
 #include "ui/depthmap/ttool_bild_a.h"
+#include "ui/depthmap/ttool_blend.h"
 #include "ui/depthmap/ttool_ellipse.h"
 #include "ui/depthmap/ttool_grkoel.h"
 #include "ui/depthmap/ttool_grkore.h"
 #include "ui/depthmap/ttool_grtrel.h"
 #include "ui/depthmap/ttool_grtrre.h"
 #include "ui/depthmap/ttool_line.h"
+#include "ui/depthmap/ttool_plugin.h"
 #include "ui/depthmap/ttool_polygon.h"
 #include "ui/depthmap/ttool_radwelle.h"
 #include "ui/depthmap/ttool_rectangle.h"
@@ -77,6 +79,10 @@ const std::vector<DialogCase>& AllDialogs()
         {"TTool_Bild", "Bild", "dm_tool_image.l2h", [] { return std::make_unique<TTool_Bild>(); }},
         {"TTool_Bild_a", "Manuelle Farbwahl", "dm_tool_image_a.l2h",
          [] { return std::make_unique<TTool_Bild_a>(); }},
+        {"TTool_Blend", "Blend", "dm_tool_blend.l2h",
+         [] { return std::make_unique<TTool_Blend>(); }},
+        {"TTool_PlugIn", "PlugIn", "dm_tool_plugin.l2h",
+         [] { return std::make_unique<TTool_PlugIn>(); }},
         {"TGreyPicker", "Hintergrund Tiefe", "depth_picker_fast.l2h",
          [] { return std::make_unique<TGreyPicker>(); }},
     };

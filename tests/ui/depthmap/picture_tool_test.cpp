@@ -77,5 +77,23 @@ TEST_F(PictureToolTest, TheDragOpensTheDialogAndOkWithAPictureMakesTheObject)
     EXPECT_EQ(qGray(Canvas().Picture().pixel(150, 150)), 55);
 }
 
+TEST_F(PictureToolTest, TheBlendToolMakesAnObjectThatDrawsNothing)
+{
+    QToolButton* tool = Window().Palettes()->ToolButton(18);
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->parentWidget()->objectName(), QString("Palette5"));
+    const QImage map = Canvas().Picture();
+    const int steps = Context().History().EntryCount();
+    {
+        ModalScript script({{"Tool_Blend", Press("OKButton")}});
+        tool->click();
+        Drag({50, 60}, {150, 160});
+    }
+    ASSERT_EQ(Objects().Count(), 1);
+    EXPECT_EQ(Objects().At(0)->Kind, 18);
+    EXPECT_EQ(Context().History().EntryCount(), steps + 1);
+    EXPECT_EQ(Canvas().Picture(), map);
+}
+
 } // namespace
 } // namespace lumora::test
