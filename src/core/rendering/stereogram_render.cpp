@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <mutex>
 #include <vector>
@@ -24,6 +25,9 @@ namespace {
 // per chunk that handing it out costs nothing, small enough that the
 // threads finish together and the progress moves smoothly.
 constexpr int kPositionsPerChunk = 16384;
+// Below this many positions a picture is done before a second thread has
+// started: one per core is taken only for larger ones.
+constexpr int64_t kPositionsForThreads = int64_t(1) << 20;
 // How long the calling thread waits for the other threads before it asks
 // again whether the render is cancelled.
 constexpr std::chrono::milliseconds kReportInterval{20};
@@ -187,7 +191,10 @@ bool RenderRows(const Algorithmus& algorithm, const TPixelEngine256& depthMap,
         std::max(1, kPositionsPerChunk / std::max(1, algorithm.PositionsPerRow()));
     RowChunks chunks(h, rowsPerChunk);
     const RowJob job{algorithm, depthMap, tileBitmap, output, chunks};
-    const int threads = std::min(RowThreadCount(run.Threads, h), chunks.ChunkCount());
+    const bool small = static_cast<int64_t>(algorithm.PositionsPerRow()) * h < kPositionsForThreads;
+    const int threads = run.Threads == 0 && small
+                            ? 1
+                            : std::min(RowThreadCount(run.Threads, h), chunks.ChunkCount());
 
     // The pool is declared after the chunks and the job it works on, so its
     // end waits for its threads before those go.

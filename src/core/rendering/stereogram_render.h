@@ -22,7 +22,8 @@ using RenderCancelled = std::function<bool()>;
 struct RowRun
 {
     // Threads that compute rows, the calling one among them; 0 takes one
-    // per core.
+    // per core for a large picture and the calling thread alone for a
+    // small one.
     int Threads = 0;
     // Both are called on the calling thread only, the progress for every
     // row in order from the bottom up, whichever thread computed it.

@@ -185,7 +185,10 @@ TEST(ThreadedRowsProgress, ACancelStopsTheRowsAndIsAnswered)
         run.Cancelled = [&] { return reported >= 50; };
         EXPECT_FALSE(RenderRows(algorithm, *scene.depth, *scene.tile, output, run)) << threads;
         EXPECT_GE(reported, 50) << threads;
-        EXPECT_LT(reported, 400) << threads; // stopped well before the end
+        // Alone, the calling thread stops with the chunk it was on; other
+        // threads may have finished the picture meanwhile.
+        if (threads == 1)
+            EXPECT_LT(reported, 100);
     }
 }
 
