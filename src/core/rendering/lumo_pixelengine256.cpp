@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -211,10 +212,23 @@ void TPixelEngine256::FillRect(int x1, int y1, int x2, int y2, uint8_t v)
 
 void TPixelEngine256::MapLevels(const uint8_t table[256], bool invert)
 {
+    // A picture taken as it is (the identity table) keeps its levels: a
+    // large depth picture is not walked for nothing.
+    bool identity = true;
+    for (int v = 0; v < 256 && identity; ++v)
+        identity = table[v] == v;
+    if (identity) {
+        if (invert)
+            Invert();
+        return;
+    }
+    std::array<uint8_t, 256> mapped{};
+    for (int v = 0; v < 256; ++v)
+        mapped[static_cast<size_t>(v)] = invert ? static_cast<uint8_t>(255 - table[v]) : table[v];
     for (int i = 0; i < height_; ++i) {
         uint8_t* p = Row(i);
         for (int x = 0; x < width_; ++x)
-            p[x] = invert ? static_cast<uint8_t>(255 - table[p[x]]) : table[p[x]];
+            p[x] = mapped[p[x]];
     }
 }
 

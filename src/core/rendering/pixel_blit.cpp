@@ -101,11 +101,21 @@ void StretchPicture(const QImage& source, QImage& target, const QRect& drawable,
             NearestSource(static_cast<int>(left - x + static_cast<int64_t>(i)), w, from.width());
     const int fromBytes = BytesPerPixel(from);
     const int toBytes = BytesPerPixel(target);
+    // At the source's own width the columns follow one another: each row
+    // is then copied whole.
+    bool consecutive = true;
+    for (size_t i = 1; i < columns.size() && consecutive; ++i)
+        consecutive = columns[i] == columns[i - 1] + 1;
+    const size_t firstColumn = static_cast<size_t>(columns.front()) * fromBytes;
     for (int64_t ty = top; ty <= bottom; ++ty) {
         const int sy = NearestSource(static_cast<int>(ty - y), h, from.height());
-        CopyPixels(from.constScanLine(sy), fromBytes,
-                   target.scanLine(static_cast<int>(ty)) + left * toBytes, toBytes,
-                   static_cast<int>(columns.size()), columns.data());
+        uint8_t* to = target.scanLine(static_cast<int>(ty)) + left * toBytes;
+        if (consecutive)
+            CopyPixels(from.constScanLine(sy) + firstColumn, fromBytes, to, toBytes,
+                       static_cast<int>(columns.size()), nullptr);
+        else
+            CopyPixels(from.constScanLine(sy), fromBytes, to, toBytes,
+                       static_cast<int>(columns.size()), columns.data());
     }
 }
 

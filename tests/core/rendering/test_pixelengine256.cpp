@@ -135,6 +135,25 @@ TEST(PixelEngine256, LevelOperations)
     EXPECT_EQ(p.Pixel(1, 1), 12);
 }
 
+TEST(PixelEngine256, TheIdentityTableKeepsOrInvertsEveryLevel)
+{
+    uint8_t identity[256];
+    for (int v = 0; v < 256; ++v)
+        identity[v] = static_cast<uint8_t>(v);
+    for (const bool invert : {false, true}) {
+        TPixelEngine256 p(256, 2);
+        for (int x = 0; x < 256; ++x) {
+            p.SetPixel(x, 0, static_cast<uint8_t>(x));
+            p.SetPixel(x, 1, static_cast<uint8_t>(255 - x));
+        }
+        p.MapLevels(identity, invert);
+        for (int x = 0; x < 256; ++x) {
+            EXPECT_EQ(p.Pixel(x, 0), invert ? 255 - x : x) << invert;
+            EXPECT_EQ(p.Pixel(x, 1), invert ? x : 255 - x) << invert;
+        }
+    }
+}
+
 TEST(PixelEngine256, Flips)
 {
     TPixelEngine256 p(3, 2);
