@@ -5,6 +5,10 @@
 #include "depthmap/tool_dm_image.h"
 #include "imageio/bitmap.h"
 #include "imageio/picture_file.h"
+#include "plugins/plugin_dialog_model.h"
+#include "plugins/plugin_file.h"
+#include "ui/depthmap/depth_object_dialogs.h"
+#include "ui/depthmap/ttool_plugin.h"
 #include "ui/depthmap/tvorlage.h"
 #include "ui/vorlage/vorlage_test_support.h"
 
@@ -93,6 +97,53 @@ TEST_F(PictureToolTest, TheBlendToolMakesAnObjectThatDrawsNothing)
     EXPECT_EQ(Objects().At(0)->Kind, 18);
     EXPECT_EQ(Context().History().EntryCount(), steps + 1);
     EXPECT_EQ(Canvas().Picture(), map);
+}
+
+TEST_F(PictureToolTest, ThePlugInToolMakesItsObjectAndAFailingScriptIsToldAndMakesNothing)
+{
+    QToolButton* tool = Window().Palettes()->ToolButton(17);
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->parentWidget()->objectName(), QString("Palette5"));
+    const int steps = Context().History().EntryCount();
+    // The plug-ins the program installs (the test installation's files are
+    // placeholders, which the dialog rightly does not list).
+    EXPECT_TRUE(Context().ObjectDialogs().PlugIn().Model().Names().isEmpty());
+    Context().ObjectDialogs().SetPlugInFolder(QStringLiteral(LUMORA_SHARE_DIR "/PlugIns"));
+    ASSERT_FALSE(Context().ObjectDialogs().PlugIn().Model().Names().isEmpty());
+    {
+        ModalScript script({{"Tool_PlugIn", Press("OKButton")}});
+        tool->click();
+        Drag({50, 60}, {250, 160});
+    }
+    ASSERT_EQ(Objects().Count(), 1);
+    EXPECT_EQ(Objects().At(0)->Kind, 17);
+    EXPECT_EQ(Context().History().EntryCount(), steps + 1);
+    EXPECT_EQ(Canvas().Picture(), ComposedMap());
+
+    // A folder whose only plug-in fails: the message box tells the
+    // interpreter's text, and the dialog makes nothing.
+    QTemporaryDir folder;
+    PlugInFile broken;
+    broken.PlugInName = QStringLiteral("Broken");
+    broken.Script = {QStringLiteral("GET(#01,oops)")};
+    QFile file(folder.filePath("broken.lpi"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(EncodePlugIn(broken));
+    file.close();
+    Context().ObjectDialogs().SetPlugInFolder(folder.path());
+    {
+        ModalScript script({{"Message_Form", CloseWindow()},
+                            {"Tool_PlugIn", [](QWidget& d) { Press("OKButton")(d); }},
+                            {"Message_Form", CloseWindow()},
+                            {"Tool_PlugIn", Press("AbbruchButton")}});
+        tool->click();
+        Drag({300, 60}, {400, 160});
+        ASSERT_EQ(script.Messages().size(), 2);
+        EXPECT_TRUE(script.Messages().front().contains("oops", Qt::CaseInsensitive))
+            << script.Messages().front().toStdString();
+    }
+    EXPECT_EQ(Objects().Count(), 1);
+    EXPECT_EQ(Context().History().EntryCount(), steps + 1);
 }
 
 } // namespace
