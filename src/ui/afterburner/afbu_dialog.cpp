@@ -1,6 +1,8 @@
 #include "ui/afterburner/afbu_dialog.h"
 
+#include "afterburner/afterburner_picture_file.h"
 #include "afterburner/afterburner_preview.h"
+#include "common/lumora_error.h"
 #include "rendering/lumo_pixelengine.h"
 
 #include <QButtonGroup>
@@ -231,6 +233,40 @@ QCheckBox* AfBuDialog::AddCheck(int row, const QString& name, const QString& cap
     box->setObjectName(name);
     (grid ? grid : grid_)->addWidget(box, row, 0, 1, 2);
     return box;
+}
+
+void AfBuDialog::ChoosePictureFile(const TakePicture& take)
+{
+    if (!working_ || !services_ || !services_->ChoosePictureFile)
+        return;
+    const QString fileName = services_->ChoosePictureFile(this);
+    if (fileName.isEmpty())
+        return;
+    try {
+        Take(LoadAfterburnerPicture(fileName), take);
+    } catch (const LumoraError& e) {
+        if (services_->Tell)
+            services_->Tell(QString::fromUtf8(e.what()));
+    }
+}
+
+void AfBuDialog::ChooseLibraryPicture(const QString& folder, const QString& caption,
+                                      const TakePicture& take)
+{
+    std::unique_ptr<TPixelEngine> picture;
+    if (working_ && services_ && services_->ChooseFromLibrary &&
+        services_->ChooseFromLibrary(folder, caption, picture))
+        Take(picture, take);
+}
+
+void AfBuDialog::Take(const std::unique_ptr<TPixelEngine>& picture, const TakePicture& take)
+{
+    if (!picture || picture->Width() <= 0 || picture->Height() <= 0) {
+        if (services_ && services_->Tell)
+            services_->Tell(QStringLiteral("There is no picture to take."));
+        return;
+    }
+    take(*picture);
 }
 
 } // namespace lumora

@@ -123,9 +123,19 @@ protected:
     void ShowPreviewPicture(const QImage& picture);
     void ShowOkState();
 
+    // "Bild laden..." and "Bibliothek...": the chosen picture is handed to
+    // take; a file that cannot be read, or an empty picture, is told
+    // instead and nothing is taken.
+    using TakePicture = std::function<void(const TPixelEngine&)>;
+    void ChoosePictureFile(const TakePicture& take);
+    void ChooseLibraryPicture(const QString& folder, const QString& caption,
+                              const TakePicture& take);
+
     void accept() override;
 
 private:
+    void Take(const std::unique_ptr<TPixelEngine>& picture, const TakePicture& take);
+
     void ShowBorderPreview();
 
     const AfBuDialogServices* services_ = nullptr;

@@ -89,36 +89,18 @@ bool TAfBu_BorderFrame::Complete() const
 
 void TAfBu_BorderFrame::LoadFrameFile()
 {
-    if (!WorkingObject() || !Services() || !Services()->ChoosePictureFile)
-        return;
-    const QString fileName = Services()->ChoosePictureFile(this);
-    if (fileName.isEmpty())
-        return;
-    try {
-        UsePicture(LoadAfterburnerPicture(fileName));
-    } catch (const LumoraError& e) {
-        if (Services()->Tell)
-            Services()->Tell(QString::fromUtf8(e.what()));
-    }
+    ChoosePictureFile([this](const TPixelEngine& picture) { UsePicture(picture); });
 }
 
 void TAfBu_BorderFrame::TakeFromLibrary()
 {
-    std::unique_ptr<TPixelEngine> picture;
-    if (WorkingObject() && Services() && Services()->ChooseFromLibrary &&
-        Services()->ChooseFromLibrary(QStringLiteral("library/frames"),
-                                      QStringLiteral("Frame Library"), picture))
-        UsePicture(std::move(picture));
+    ChooseLibraryPicture(QStringLiteral("library/frames"), QStringLiteral("Frame Library"),
+                         [this](const TPixelEngine& picture) { UsePicture(picture); });
 }
 
-void TAfBu_BorderFrame::UsePicture(std::unique_ptr<TPixelEngine> picture)
+void TAfBu_BorderFrame::UsePicture(const TPixelEngine& picture)
 {
-    if (!picture || picture->Width() <= 0 || picture->Height() <= 0) {
-        if (Services() && Services()->Tell)
-            Services()->Tell(QStringLiteral("There is no picture to take."));
-        return;
-    }
-    WorkingAs<Frame>().SetMaskFromPicture(*picture);
+    WorkingAs<Frame>().SetMaskFromPicture(picture);
     Changed();
 }
 

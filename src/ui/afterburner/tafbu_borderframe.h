@@ -30,7 +30,7 @@ public:
     void TakeFromLibrary();
 
 private:
-    void UsePicture(std::unique_ptr<TPixelEngine> picture);
+    void UsePicture(const TPixelEngine& picture);
 
     QPushButton* load_ = nullptr;
     QPushButton* library_ = nullptr;

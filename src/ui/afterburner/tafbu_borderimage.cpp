@@ -139,36 +139,18 @@ bool TAfBu_BorderImage::eventFilter(QObject* watched, QEvent* event)
 
 void TAfBu_BorderImage::LoadPictureFile()
 {
-    if (!WorkingObject() || !Services() || !Services()->ChoosePictureFile)
-        return;
-    const QString fileName = Services()->ChoosePictureFile(this);
-    if (fileName.isEmpty())
-        return;
-    try {
-        UsePicture(LoadAfterburnerPicture(fileName));
-    } catch (const LumoraError& e) {
-        if (Services()->Tell)
-            Services()->Tell(QString::fromUtf8(e.what()));
-    }
+    ChoosePictureFile([this](const TPixelEngine& picture) { UsePicture(picture); });
 }
 
 void TAfBu_BorderImage::TakeFromLibrary()
 {
-    std::unique_ptr<TPixelEngine> picture;
-    if (WorkingObject() && Services() && Services()->ChooseFromLibrary &&
-        Services()->ChooseFromLibrary(QStringLiteral("library/borders"),
-                                      QStringLiteral("Image Border Library"), picture))
-        UsePicture(std::move(picture));
+    ChooseLibraryPicture(QStringLiteral("library/borders"), QStringLiteral("Image Border Library"),
+                         [this](const TPixelEngine& picture) { UsePicture(picture); });
 }
 
-void TAfBu_BorderImage::UsePicture(std::unique_ptr<TPixelEngine> picture)
+void TAfBu_BorderImage::UsePicture(const TPixelEngine& picture)
 {
-    if (!picture || picture->Width() <= 0 || picture->Height() <= 0) {
-        if (Services() && Services()->Tell)
-            Services()->Tell(QStringLiteral("There is no picture to take."));
-        return;
-    }
-    WorkingAs<ImageBorder>().SetPicture(*picture);
+    WorkingAs<ImageBorder>().SetPicture(picture);
     ShowPicturePreview();
     Changed();
 }

@@ -32,7 +32,7 @@ public:
     QLabel* PicturePreview() const { return picturePreview_; }
 
 private:
-    void UsePicture(std::unique_ptr<TPixelEngine> picture);
+    void UsePicture(const TPixelEngine& picture);
     void ShowPicturePreview();
     QString NoPictureText() const;
 
