@@ -167,12 +167,7 @@ TNachbrenner::TNachbrenner(ProgramContext& context)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(BuildSidePanel());
     layout->addWidget(BuildPictureColumn(), 1);
-    // Takes the keyboard focus so that the window's shortcuts reach it; it
-    // is no text field, so Tab and the clipboard keys stay commands.
-    focusField_ = new QWidget(central);
-    focusField_->setObjectName(QStringLiteral("Nachbrenner_Focus"));
-    focusField_->setFocusPolicy(Qt::StrongFocus);
-    focusField_->setGeometry(0, 0, 1, 1);
+    focusField_ = AddFocusField(central, "Nachbrenner_Focus");
     setCentralWidget(central);
     UpdateObjectCommands();
 }
@@ -266,16 +261,6 @@ bool TNachbrenner::ChooseLibraryPicture(const QString& folder, const QString& ca
         return false;
     }
     return Context().Show_Library(path, caption, picture);
-}
-
-QAction* TNachbrenner::AddCommand(QMenu* menu, const char* name, const QString& caption,
-                                  const QList<QKeySequence>& shortcuts)
-{
-    auto* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcuts(shortcuts);
-    action->setShortcutContext(Qt::WindowShortcut);
-    return action;
 }
 
 void TNachbrenner::BuildEditMenu()

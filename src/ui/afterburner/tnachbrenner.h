@@ -94,8 +94,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QAction* AddCommand(QMenu* menu, const char* name, const QString& caption,
-                        const QList<QKeySequence>& shortcuts);
     void BuildEditMenu();
     void BuildObjectMenu();
     void BuildSelectionMenu();

@@ -119,6 +119,25 @@ void StageWindow::BuildHelpMenu()
             [this] { context_.Help().ShowInfo(context_.Texts().DisplayText(u"Version")); });
 }
 
+QAction* StageWindow::AddCommand(QMenu* menu, const char* name, const QString& caption,
+                                 const QList<QKeySequence>& shortcuts)
+{
+    auto* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(shortcuts);
+    action->setShortcutContext(Qt::WindowShortcut);
+    return action;
+}
+
+QWidget* StageWindow::AddFocusField(QWidget* parent, const char* name)
+{
+    auto* field = new QWidget(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setFocusPolicy(Qt::StrongFocus);
+    field->setGeometry(0, 0, 1, 1);
+    return field;
+}
+
 QMenu* StageWindow::AddMenuBeforeRender(const char* name, const QString& caption)
 {
     auto* menu = new QMenu(caption, this);

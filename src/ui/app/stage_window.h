@@ -46,6 +46,14 @@ protected:
     // Adds a menu of the window's own between "Datei" and "Rendern".
     QMenu* AddMenuBeforeRender(const char* name, const QString& caption);
     QLabel* HintLabel() const { return hint_; }
+    // A command of the window's own menus; its shortcuts reach it
+    // wherever the focus is in the window.
+    QAction* AddCommand(QMenu* menu, const char* name, const QString& caption,
+                        const QList<QKeySequence>& shortcuts);
+    // The hidden field that holds the keyboard focus for the window's
+    // editor, so its shortcuts and keys reach it; it is no text field, so
+    // Tab, Del and the clipboard keys stay commands.
+    QWidget* AddFocusField(QWidget* parent, const char* name);
 
 private:
     QAction* AddAction(QMenu* menu, const char* name, const QString& caption,

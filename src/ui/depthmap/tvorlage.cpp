@@ -188,10 +188,7 @@ QWidget* TVorlage::BuildClient()
 
     // Holds the keyboard focus for the editor, so the arrow keys and the
     // shortcuts reach the objects; it is no text field.
-    focus_ = new QWidget(client);
-    focus_->setObjectName(QStringLiteral("Focus_Con"));
-    focus_->setFocusPolicy(Qt::StrongFocus);
-    focus_->setGeometry(0, 0, 1, 1);
+    focus_ = AddFocusField(client, "Focus_Con");
     focus_->installEventFilter(this);
     return client;
 }

@@ -28,14 +28,10 @@ namespace lumora {
 QAction* TVorlage::AddCommand(QMenu* menu, const char* name, const QString& caption,
                               const QKeySequence& shortcut, std::function<void()> command)
 {
-    auto* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    if (!shortcut.isEmpty()) {
-        action->setShortcut(shortcut);
-        action->setShortcutContext(Qt::WindowShortcut);
-        // The pop-up menu repeats the items without their shortcuts.
-        action->setShortcutVisibleInContextMenu(false);
-    }
+    QAction* action = StageWindow::AddCommand(
+        menu, name, caption, shortcut.isEmpty() ? QList<QKeySequence>{} : QList{shortcut});
+    // The pop-up menu repeats the items without their shortcuts.
+    action->setShortcutVisibleInContextMenu(false);
     connect(action, &QAction::triggered, this, std::move(command));
     return action;
 }

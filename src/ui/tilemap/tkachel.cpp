@@ -85,12 +85,7 @@ TKachel::TKachel(ProgramContext& context)
     fxPanel_->SetOnEdited(
         [this](const TileEffects& effects) { Tiles().SetKachelAttributes(effects); });
     layout->addWidget(fxPanel_);
-    // Takes the keyboard focus so that the window's shortcuts reach it; it
-    // is no text field, so Del and the clipboard keys stay commands.
-    focusField_ = new QWidget(central);
-    focusField_->setObjectName(QStringLiteral("Kachel_Focus"));
-    focusField_->setFocusPolicy(Qt::StrongFocus);
-    focusField_->setGeometry(0, 0, 1, 1);
+    focusField_ = AddFocusField(central, "Kachel_Focus");
     setCentralWidget(central);
     UpdateTileCommands();
 }
@@ -100,16 +95,6 @@ TKachel::~TKachel() = default;
 TileMap& TKachel::Tiles() const
 {
     return Context().CurrentProject().Tiles;
-}
-
-QAction* TKachel::AddCommand(QMenu* menu, const char* name, const QString& caption,
-                             const QList<QKeySequence>& shortcuts)
-{
-    auto* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcuts(shortcuts);
-    action->setShortcutContext(Qt::WindowShortcut);
-    return action;
 }
 
 void TKachel::BuildEditMenu()

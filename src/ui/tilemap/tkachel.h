@@ -83,8 +83,6 @@ protected:
 private:
     TileMap& Tiles() const;
     int32_t TileWidth() const;
-    QAction* AddCommand(QMenu* menu, const char* name, const QString& caption,
-                        const QList<QKeySequence>& shortcuts);
     void BuildEditMenu();
     void BuildSelectionMenu();
     void BuildArrangeMenu();
